@@ -1,0 +1,54 @@
+# add_table_library(): turns a kind into one of the eight shared libraries.
+#
+#   add_table_library(hbeamtab
+#     EXPORTS  exports.list            # "name ordinal" per line, the library's export table
+#     SOURCES  exports.cpp ...         # sources compiled only into the shared library
+#     KIND     hbeam_kind)             # static library with the kind's table class
+#
+# The framework and the kind are compiled in with hidden visibility; only the
+# names of the export list are visible (default-visibility macro in the code,
+# and a version script generated from the list), and -Bsymbolic binds every
+# internal reference inside the library, so eight libraries in one process
+# never share a symbol.
+function(add_table_library name)
+  cmake_parse_arguments(ARG "" "EXPORTS;KIND" "SOURCES;DEFINITIONS" ${ARGN})
+  get_filename_component(export_list ${ARG_EXPORTS} ABSOLUTE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${export_list})
+
+  file(STRINGS ${export_list} lines REGEX "^[A-Za-z_]")
+  set(script "{\n  global:\n")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" symbol "${line}")
+    string(APPEND script "    ${symbol};\n")
+  endforeach()
+  string(APPEND script "  local: *;\n};\n")
+  set(version_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  file(WRITE ${version_script} "${script}")
+
+  add_library(${name} SHARED ${ARG_SOURCES}
+    ${PROJECT_SOURCE_DIR}/framework/library_main.cpp ${PROJECT_SOURCE_DIR}/framework/common_exports.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_KIND} tablelib::framework tablelib::flags)
+  # The public headers' declarations carry the export attribute inside the
+  # library, so that the compiler checks every export against its header.
+  target_compile_definitions(${name} PRIVATE TABLELIB_NAME="${name}"
+    "TABLELIB_EXPORT_ATTR=__attribute__((visibility(\"default\")))" ${ARG_DEFINITIONS})
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    LINK_DEPENDS ${version_script}
+    TABLELIB_EXPORT_LIST ${export_list})
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${version_script} -Wl,-Bsymbolic -Wl,--no-undefined)
+  set_property(GLOBAL APPEND PROPERTY TABLELIB_LIBRARIES ${name})
+endfunction()
+
+define_property(TARGET PROPERTY TABLELIB_EXPORT_LIST
+  BRIEF_DOCS "export list of a table library" FULL_DOCS "name and ordinal per line")
+
+# Static libraries compiled into the table libraries share their hidden visibility.
+function(tablelib_internal_library name)
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()

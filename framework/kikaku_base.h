@@ -1,0 +1,71 @@
+#pragma once
+// CKikakuBase: the table object of a library. It holds the folder the host
+// named, the current pattern, the pattern names, and (in the kind's class) the
+// records of the one pattern loaded, in a fixed array inside the object.
+//
+// Result codes of every query: -1 nothing loaded / no match, -2 outside the
+// calculation range, -3 no folder set, -4 no valid pattern, -5 bad record number.
+#include <cstdio>
+
+#include "pattran_list.h"
+#include "uikit/cstring.h"
+#include "uikit/object.h"
+#include "uikit/types.h"
+
+// Size of the buffers that file names are formed in. A folder whose file
+// names do not fit is refused like a folder that does not exist.
+constexpr int kPathBufferSize = 520;
+
+class CKikakuBase : public CObject {
+ public:
+  ~CKikakuBase() override;
+
+  // What each kind supplies.
+  virtual int GetMaxKikakuSu() const = 0;          // capacity of the record storage
+  virtual const char* GetDataName() const = 0;     // base name of the pattern files
+  virtual const char* GetNameFileName() const = 0; // base name of the pattern-name file
+  virtual bool ReadKikaku(int i, FILE* file) = 0;  // one whole record into record i, else false
+  virtual void WriteKikaku(int i, FILE* file) = 0; // record i at the file's position
+  virtual int GetKikakuSize() const = 0;           // bytes of one record, in memory and on file
+  virtual void* GetKikakuPtr(int i) = 0;           // address of record i
+  virtual void ClearKikaku() = 0;                  // every record of the storage to the kind's empty one
+  virtual const char* GetExtension() const;        // ".ktb"
+  virtual void ReadPatan(int n);                   // load the records of pattern n
+
+  bool IsValidPatan(int n);
+  bool IsPathSet(CString folder);
+  BOOL SetPath(const char* folder);
+  void SetPatan(int n);
+  const char* GetPatanName(int n);  // the library's static buffer, valid until the next call
+  int GetKikakuSu();
+  // The file name of pattern n; false (out empty) when it does not fit.
+  bool MakePatanPath(char* out, int n);
+  // Writes the current pattern's records through the file layer, so a failure
+  // never leaves a truncated file; false after the save-failure box (or, with
+  // no valid pattern, silently).
+  bool WritePatan();
+  bool CheckPathPatan(double* out, CString folder, int n);
+  bool CheckKikakuNo(double* out, int i, CString folder, int n);
+  bool CheckKikakuNoStr(char** out, int i, CString folder, int n);
+  void DeleteKikaku(int i);
+  void ClearKikakuAll();
+  CString GetFolder() const { return m_strPath; }
+
+  int GetPatan() const { return m_nPatan; }
+  int GetPatanSu() const { return m_nPatanSu; }
+  int GetCount() const { return m_nKikakuSu; }  // records in memory, without the checks of GetKikakuSu
+  CPattranList* GetPattranList() { return m_pPattranList; }
+
+ protected:
+  explicit CKikakuBase(int patan_count);
+
+  CString m_strPath;
+  int m_nPatan = -1;
+  CPattranList* m_pPattranList;
+  bool m_bRead = false;
+  int m_nKikakuSu = 0;
+  int m_nPatanSu;
+
+ private:
+  bool FileNamesFit(const char* folder) const;
+};

@@ -1,0 +1,271 @@
+// tablehost: loads one table library with dlopen, names its folder and
+// pattern, and lists its tables or calls one of its exports from the command
+// line. Output is UTF-8; the library's texts are converted from code page 932.
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "tablelib.h"
+#include "uikit/cp932.h"
+
+namespace {
+
+using tablehost::BadWord;
+using tablehost::Export;
+using tablehost::Library;
+
+constexpr int kFailureStatus = 1;
+constexpr int kUsageStatus = 2;
+
+// Wrong command line: exit status 2, with the usage text.
+struct UsageError {
+  std::string message;
+};
+// The library cannot do what was asked: exit status 1.
+struct Failure {
+  std::string message;  // empty when the library has said why already
+};
+
+constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMMAND [ARGS...]\n";
+constexpr char kDetails[] =
+    "       tablehost --help\n"
+    "\n"
+    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so, looked up in ../lib\n"
+    "               beside tablehost, then where the loader looks) or a path with '/'\n"
+    "  FOLDER       the folder of the library's table files\n"
+    "  --pattern N  the pattern to load (default 0)\n"
+    "\n"
+    "commands:\n"
+    "  names                  every pattern name, N<TAB>name per line\n"
+    "  count                  the number of entries of the pattern (GetKikakuSu)\n"
+    "  list                   every entry of the pattern, one line each, under a header\n"
+    "  call EXPORT [ARGS...]  calls one export with typed arguments, prints its result\n";
+
+void PrintExports(FILE* out) {
+  std::fputs("\nexports:\n", out);
+  for (const Library* library = tablehost::LibrariesBegin(); library != tablehost::LibrariesEnd(); ++library) {
+    std::fprintf(out, "  %s (%d patterns)\n", library->name, library->patterns);
+    for (std::size_t i = 0; i < library->export_count; ++i) {
+      const Export& e = library->exports[i];
+      std::string line = std::string(e.name) + (e.words ? " " : "") + e.params;
+      if (*e.prints) line += std::string(line.size() < 28 ? 28 - line.size() : 1, ' ') + "-> " + e.prints;
+      std::fprintf(out, "    %s\n", line.c_str());
+    }
+  }
+}
+
+std::string KnownLibraries() {
+  std::string names;
+  for (const Library* library = tablehost::LibrariesBegin(); library != tablehost::LibrariesEnd(); ++library)
+    names += std::string(names.empty() ? "" : ", ") + library->name;
+  return names;
+}
+
+struct Options {
+  std::string library;
+  std::string folder;
+  int pattern = 0;
+  std::string command;
+  std::vector<const char*> args;  // after the command
+};
+
+Options ParseOptions(int argc, char** argv) {
+  if (argc < 4) throw UsageError{argc < 2 ? "no arguments" : "LIBRARY, FOLDER and COMMAND are needed"};
+  Options options;
+  options.library = argv[1];
+  options.folder = argv[2];
+  if (options.library.empty()) throw UsageError{"LIBRARY is empty"};
+  if (options.folder.empty()) throw UsageError{"FOLDER is empty"};
+  int i = 3;
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    if (std::strcmp(argv[i], "--pattern") != 0) throw UsageError{std::string("unknown option ") + argv[i]};
+    if (++i == argc) throw UsageError{"--pattern needs a number"};
+    try {
+      options.pattern = tablehost::ReadInt(argv[i]);
+    } catch (const BadWord& bad) {
+      throw UsageError{std::string("--pattern needs an integer, not '") + bad.word + "'"};
+    }
+  }
+  if (i == argc) throw UsageError{"no COMMAND"};
+  options.command = argv[i++];
+  options.args.assign(argv + i, argv + argc);
+  return options;
+}
+
+// The folder of the running executable, from the kernel's link to it.
+std::string ExecutableFolder() {
+  char path[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return std::string();
+  std::string file(path, std::size_t(length));
+  return file.substr(0, file.rfind('/'));
+}
+
+// The key of a library in the host's table: a name as given, or the file name
+// of a path less "lib" and ".so..." (build/lib/libhbeamtab.so.2 -> hbeamtab).
+std::string LibraryKey(const std::string& library) {
+  if (library.find('/') == std::string::npos) return library;
+  std::string key = library.substr(library.rfind('/') + 1);
+  if (key.compare(0, 3, "lib") == 0) key.erase(0, 3);
+  std::size_t so = key.find(".so");
+  if (so != std::string::npos) key.erase(so);
+  return key;
+}
+
+class LoadedLibrary {
+ public:
+  explicit LoadedLibrary(const std::string& library) : m_library(library) {
+    std::string path = library;
+    if (library.find('/') == std::string::npos) {
+      // The build's own library beside the host comes before any installed one.
+      std::string file = "lib" + library + ".so";
+      std::string beside = ExecutableFolder() + "/../lib/" + file;
+      path = access(beside.c_str(), F_OK) == 0 ? beside : file;
+    }
+    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle) throw Failure{"cannot load " + library + ": " + dlerror()};
+  }
+  ~LoadedLibrary() { dlclose(m_handle); }
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  void* Require(const char* name) const {
+    void* symbol = dlsym(m_handle, name);
+    if (!symbol) throw Failure{m_library + " has no export " + name};
+    return symbol;
+  }
+  template <class Fn>
+  Fn Require(const char* name) const {
+    return reinterpret_cast<Fn>(Require(name));
+  }
+
+ private:
+  std::string m_library;
+  void* m_handle;
+};
+
+void NoArguments(const Options& options) {
+  if (!options.args.empty()) throw UsageError{options.command + " takes no arguments"};
+}
+
+// The name of parameter word i in "H B t1 t2 r x".
+std::string ParamName(const char* params, int i) {
+  std::string text = params;
+  std::size_t begin = 0;
+  for (; i > 0 && begin != std::string::npos; --i) begin = text.find(' ', begin) + 1;
+  return text.substr(begin, text.find(' ', begin) - begin);
+}
+
+// Checks the words of "call EXPORT ARGS..." against the export's signature.
+const Export& CheckCall(const Library& library, const Options& options) {
+  if (options.args.empty()) throw UsageError{"call needs an EXPORT"};
+  const Export* e = library.FindExport(options.args[0]);
+  if (!e) {
+    std::string names;
+    for (std::size_t i = 0; i < library.export_count; ++i) names += std::string(i ? " " : "") + library.exports[i].name;
+    throw UsageError{std::string(library.name) + " has no export " + options.args[0] + " (its exports: " + names + ")"};
+  }
+  int given = int(options.args.size()) - 1;
+  if (given != e->words)
+    throw UsageError{std::string(e->name) + " takes " + std::to_string(e->words) + " argument" +
+                     (e->words == 1 ? "" : "s") + (e->words ? std::string(" (") + e->params + ")" : std::string()) +
+                     ", not " + std::to_string(given)};
+  const char* const* words = options.args.data() + 1;
+  try {
+    e->check(words);
+  } catch (const BadWord& bad) {
+    int at = 0;
+    while (at < e->words && words[at] != bad.word) ++at;
+    throw UsageError{std::string(e->name) + ": " + ParamName(e->params, at) + " must be " + bad.expected + ", not '" +
+                     bad.word + "'"};
+  }
+  return *e;
+}
+
+int Run(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kSynopsis, stdout);
+    std::fputs(kDetails, stdout);
+    PrintExports(stdout);
+    return 0;
+  }
+  Options options = ParseOptions(argc, argv);
+  const std::string& command = options.command;
+  if (command != "names" && command != "count" && command != "list" && command != "call")
+    throw UsageError{"unknown command " + command};
+
+  LoadedLibrary loaded(options.library);
+  const Library* library = tablehost::FindLibrary(LibraryKey(options.library));
+  if (!library) throw Failure{options.library + " is none of the libraries tablehost knows (" + KnownLibraries() + ")"};
+
+  // Everything the command needs is checked and looked up before the library
+  // is given its folder, so that a mistake leaves the library untouched.
+  auto set_path = loaded.Require<tablelib_SetPath_fn>("SetPath");
+  auto set_patan = loaded.Require<tablelib_SetPatan_fn>("SetPatan");
+  std::function<void()> run;
+  bool calls_set_path = false;
+  if (command == "names") {
+    NoArguments(options);
+    auto get_name = loaded.Require<tablelib_GetPatanName_fn>("GetPatanName");
+    run = [get_name, library] {
+      for (int n = 0; n < library->patterns; ++n) {
+        const char* name = get_name(n);
+        std::printf("%d\t%s\n", n, name ? uikit::Cp932ToUtf8(name).c_str() : "");
+      }
+    };
+  } else if (command == "count") {
+    NoArguments(options);
+    auto count = loaded.Require<tablelib_GetKikakuSu_fn>("GetKikakuSu");
+    run = [count] { std::printf("%d\n", count()); };
+  } else if (command == "list") {
+    NoArguments(options);
+    auto count = loaded.Require<tablelib_GetKikakuSu_fn>("GetKikakuSu");
+    void* record = loaded.Require(library->record_export);
+    run = [count, record, library] {
+      int entries = count();
+      // -1 is an empty table; the other codes follow the library's message.
+      if (entries < TABLELIB_NOT_FOUND) throw Failure{"no table to list (GetKikakuSu " + std::to_string(entries) + ")"};
+      library->list(record, entries);
+    };
+  } else {
+    const Export& e = CheckCall(*library, options);
+    void* symbol = loaded.Require(e.name);
+    const char* const* words = options.args.data() + 1;
+    calls_set_path = std::strcmp(e.name, "SetPath") == 0;
+    run = [&e, symbol, words] { e.call(symbol, words); };
+  }
+
+  // The library appends its file names to the folder as it stands.
+  std::string folder = options.folder;
+  if (folder.back() != '/') folder += '/';
+  // "call SetPath" is there to see SetPath's answers, so a refused folder
+  // does not stop it.
+  if (!set_path(folder.c_str()) && !calls_set_path) throw Failure{};
+  set_patan(options.pattern);
+  run();
+
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Failure{"cannot write the output"};
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "tablehost: %s\n%s(tablehost --help shows the commands and exports)\n", error.message.c_str(),
+                 kSynopsis);
+    return kUsageStatus;
+  } catch (const Failure& failure) {
+    if (!failure.message.empty()) std::fprintf(stderr, "tablehost: %s\n", failure.message.c_str());
+    return kFailureStatus;
+  }
+}

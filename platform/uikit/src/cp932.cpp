@@ -1,0 +1,65 @@
+// Code page 932 <-> UTF-8 through iconv, and the lead-byte rules.
+#include "uikit/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace uikit {
+
+bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+std::size_t Cp932PrefixLength(const char* text, std::size_t limit) {
+  std::size_t i = 0;
+  while (text[i] != '\0') {
+    std::size_t width = (IsCp932LeadByte(static_cast<unsigned char>(text[i])) && text[i + 1] != '\0') ? 2 : 1;
+    if (i + width > limit) break;
+    i += width;
+  }
+  return i;
+}
+
+namespace {
+
+// Converts with iconv; an input sequence it cannot take is replaced and skipped
+// (one byte, or a whole UTF-8 sequence), so that the rest still converts.
+std::string Convert(const char* to, const char* from, std::string_view text, std::string_view replacement,
+                    bool from_utf8) {
+  std::string out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);  // no converter: pass bytes on
+  out.reserve(text.size() * 3 / 2 + 4);
+  char* in = const_cast<char*>(text.data());
+  std::size_t in_left = text.size();
+  char buffer[1024];
+  while (in_left > 0) {
+    char* o = buffer;
+    std::size_t o_left = sizeof buffer;
+    std::size_t r = iconv(cd, &in, &in_left, &o, &o_left);
+    out.append(buffer, std::size_t(o - buffer));
+    if (r != std::size_t(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ or EINVAL: replace one character of the input and go on.
+    std::size_t skip = 1;
+    if (from_utf8) {
+      unsigned char lead = static_cast<unsigned char>(*in);
+      skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (skip > in_left) skip = in_left;
+    }
+    in += skip;
+    in_left -= skip;
+    out.append(replacement);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view text) { return Convert("UTF-8", "CP932", text, "\xEF\xBF\xBD", false); }
+
+std::string Utf8ToCp932(std::string_view text) { return Convert("CP932", "UTF-8", text, "?", true); }
+
+}  // namespace uikit

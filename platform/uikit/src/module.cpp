@@ -1,0 +1,46 @@
+// The module registry and the current module state.
+#include "uikit/module.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+
+namespace uikit {
+namespace {
+
+// Function-local statics: modules register during other libraries' static
+// initialisation, before or after ours.
+std::vector<const Module*>& Registry() {
+  static std::vector<const Module*> modules;
+  return modules;
+}
+
+const Module*& Current() {
+  static const Module* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+Module::Module(const char* name, const void* anchor, const ModuleResources* resources)
+    : m_name(name ? name : ""), m_resources(resources) {
+  Dl_info info{};
+  if (anchor && dladdr(anchor, &info) && info.dli_fname) m_file = info.dli_fname;
+  Registry().push_back(this);
+}
+
+Module::~Module() {
+  auto& modules = Registry();
+  modules.erase(std::remove(modules.begin(), modules.end(), this), modules.end());
+  if (Current() == this) Current() = nullptr;
+}
+
+const Module* CurrentModule() { return Current(); }
+
+std::vector<const Module*> RegisteredModules() { return Registry(); }
+
+ModuleStateScope::ModuleStateScope(const Module* module) : m_previous(Current()) { Current() = module; }
+
+ModuleStateScope::~ModuleStateScope() { Current() = m_previous; }
+
+}  // namespace uikit

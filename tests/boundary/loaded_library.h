@@ -1,0 +1,34 @@
+#pragma once
+// A table library loaded as a host loads it: dlopen of the real lib*.so from
+// the build, exports looked up by name.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+class LoadedLibrary {
+ public:
+  explicit LoadedLibrary(const std::string& name) {
+    const char* build = std::getenv("TABLELIB_BUILD_DIR");
+    std::string path = std::string(build ? build : ".") + "/lib/lib" + name + ".so";
+    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle) ADD_FAILURE() << dlerror();
+  }
+  ~LoadedLibrary() {
+    if (m_handle) dlclose(m_handle);
+  }
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  bool loaded() const { return m_handle != nullptr; }
+  template <class Fn>
+  Fn Get(const char* export_name) const {
+    void* symbol = m_handle ? dlsym(m_handle, export_name) : nullptr;
+    if (!symbol) ADD_FAILURE() << "no export " << export_name;
+    return reinterpret_cast<Fn>(symbol);
+  }
+
+ private:
+  void* m_handle = nullptr;
+};

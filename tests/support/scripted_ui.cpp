@@ -1,0 +1,34 @@
+// The scripted-UI fixture.
+#include "scripted_ui.h"
+
+#include "uikit/cp932.h"
+
+std::string Readable(const std::string& cp932) { return uikit::Cp932ToUtf8(cp932); }
+
+void ScriptedUiTest::SetUp() {
+  ui.SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+  m_previous = uikit::InstallBackend(&ui);
+}
+
+void ScriptedUiTest::TearDown() {
+  EXPECT_EQ(ui.PendingAnswers(), 0u) << "answers queued for message boxes that never came";
+  uikit::InstallBackend(m_previous);
+}
+
+void ScriptedUiTest::ExpectBox(std::size_t index, const std::string& text, const std::string& caption,
+                               UINT style) const {
+  ASSERT_LT(index, Boxes().size()) << "message box " << index << " was not shown";
+  const auto& box = Boxes()[index];
+  EXPECT_EQ(Readable(box.text), Readable(text));
+  EXPECT_EQ(Readable(box.caption), Readable(caption));
+  EXPECT_EQ(box.style, style) << Readable(box.text);
+}
+
+void ScriptedUiTest::ExpectBoxTexts(const std::vector<std::string>& texts) {
+  std::vector<std::string> shown;
+  for (const auto& box : Boxes()) shown.push_back(Readable(box.text));
+  std::vector<std::string> expected;
+  for (const auto& t : texts) expected.push_back(Readable(t));
+  EXPECT_EQ(shown, expected);
+  ui.ClearLog();
+}

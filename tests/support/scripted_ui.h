@@ -1,0 +1,31 @@
+#pragma once
+// A test fixture with the scripted backend installed: every message box must
+// have its answer queued and is logged for assertions; a box nobody expected
+// fails the test, and so does an answer left unused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "uikit/scripted_backend.h"
+
+class ScriptedUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Queues answer for the next message box.
+  void Answer(int answer) { ui.QueueAnswer(answer); }
+  // The boxes shown so far, and a short way to check one (texts in code page 932).
+  const std::vector<uikit::ScriptedBackend::LoggedBox>& Boxes() const { return ui.Log(); }
+  void ExpectBox(std::size_t index, const std::string& text, const std::string& caption, UINT style) const;
+  // Checks that exactly these texts were shown, in order, and clears the log.
+  void ExpectBoxTexts(const std::vector<std::string>& texts);
+
+  uikit::ScriptedBackend ui;
+
+ private:
+  uikit::Backend* m_previous = nullptr;
+};
+
+// A text of the system as a person reads it, for failure messages.
+std::string Readable(const std::string& cp932);

@@ -1,0 +1,41 @@
+// Code page 932 conversions and character boundaries.
+#include <gtest/gtest.h>
+
+#include "uikit/cp932.h"
+
+TEST(Cp932Test, ConvertsBothWays) {
+  // The source is UTF-8; its literals are code page 932 in the binary.
+  const std::string cp932 = "ﾊﾟﾀｰﾝA 200×100 表";
+  EXPECT_EQ(cp932.size(), 18u);
+  std::string utf8 = uikit::Cp932ToUtf8(cp932);
+  EXPECT_EQ(utf8, "\xEF\xBE\x8A\xEF\xBE\x9F\xEF\xBE\x80\xEF\xBD\xB0\xEF\xBE\x9D" "A 200\xC3\x97" "100 \xE8\xA1\xA8");
+  EXPECT_EQ(uikit::Utf8ToCp932(utf8), cp932);
+}
+
+TEST(Cp932Test, InvalidBytesAreReplacedNotDropped) {
+  EXPECT_EQ(uikit::Cp932ToUtf8(std::string("a\x81", 2)), "a\xEF\xBF\xBD");   // lead byte at the end
+  EXPECT_EQ(uikit::Cp932ToUtf8(std::string("\xA0z", 2)), "\xEF\xBF\xBDz");   // not a character
+  EXPECT_EQ(uikit::Utf8ToCp932("\xF0\x9F\x98\x80!"), "?!");                  // no counterpart
+  EXPECT_EQ(uikit::Utf8ToCp932("\xC3"), "?");                                 // cut sequence
+}
+
+TEST(Cp932Test, PrefixNeverSplitsACharacter) {
+  struct Case {
+    const char* text;
+    std::size_t limit, expected;
+  } cases[] = {
+      {"abc", 2, 2},
+      {"abc", 9, 3},
+      {"a表b", 2, 1},  // 表 is 0x95 0x5C: the cut goes before it
+      {"a表b", 3, 3},
+      {"ｱｲｳ", 2, 2},   // half-width kana are single bytes
+      {"\x81", 1, 1},  // a lone lead byte at the end counts as one
+      {"", 5, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(uikit::Cp932PrefixLength(c.text, c.limit), c.expected) << c.limit;
+}
+
+TEST(Cp932Test, LeadBytes) {
+  for (int b : {0x81, 0x9F, 0xE0, 0xFC}) EXPECT_TRUE(uikit::IsCp932LeadByte(static_cast<unsigned char>(b))) << b;
+  for (int b : {0x00, 0x41, 0x80, 0xA0, 0xDF, 0xFD}) EXPECT_FALSE(uikit::IsCp932LeadByte(static_cast<unsigned char>(b))) << b;
+}

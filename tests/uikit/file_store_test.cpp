@@ -1,0 +1,450 @@
+// Tests of ReplaceFileContents: modes, exact contents, bad paths, and a failure
+// injected at every one of its system calls in turn.
+#include "uikit/file_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace uikit {
+// Readable ops in assertion messages.
+void PrintTo(FileOp op, std::ostream* out) { *out << FileOpName(op); }
+}  // namespace uikit
+
+namespace {
+// While nonzero, every write() call moves at most this many bytes.
+std::size_t g_write_cap = 0;
+}  // namespace
+
+// Short writes on demand: the executable's write() comes before libc's when
+// libuikit.so binds it, so a test can cut each call short as a full disk or a
+// signal might, and see that the loop resumes where the last call stopped.
+extern "C" ssize_t write(int fd, const void* bytes, std::size_t size) {
+  if (g_write_cap > 0 && size > g_write_cap) size = g_write_cap;
+  return ::syscall(SYS_write, fd, bytes, size);
+}
+
+namespace {
+
+using uikit::FileError;
+using uikit::FileOp;
+using uikit::ReplaceFileContents;
+namespace file_faults = uikit::file_faults;
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+// Bytes that differ from seed to seed and contain NULs, so that a copy that
+// stops at a zero byte or mixes two versions shows.
+std::string Pattern(std::size_t size, unsigned seed) {
+  std::string bytes(size, '\0');
+  unsigned state = seed * 2654435761u + 1;
+  for (std::size_t i = 0; i < size; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes[i] = static_cast<char>(i % 7 == 0 ? 0 : state >> 24);
+  }
+  return bytes;
+}
+
+bool Replace(const std::string& path, const std::string& bytes, FileError* error = nullptr) {
+  return ReplaceFileContents(path.c_str(), bytes.data(), bytes.size(), error);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+mode_t ReadUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : saved_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
+class WriteCap {
+ public:
+  explicit WriteCap(std::size_t cap) { g_write_cap = cap; }
+  ~WriteCap() { g_write_cap = 0; }
+  WriteCap(const WriteCap&) = delete;
+  WriteCap& operator=(const WriteCap&) = delete;
+};
+
+// Each test gets its own empty folder, so that a leftover temporary file is
+// seen as an extra name in it.
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/file_store_test.XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr) << std::strerror(errno);
+    folder_ = name;
+    file_faults::Clear();
+  }
+  void TearDown() override {
+    file_faults::Clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(FileStoreTest, NewFileGetsDefaultModeLessUmaskAndUmaskStays) {
+  for (const mode_t mask : {000, 022, 027, 077, 0277}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    ScopedUmask scoped(mask);
+    const std::string path = Path("new" + std::to_string(mask));
+    ASSERT_TRUE(Replace(path, "abc"));
+    EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+    EXPECT_EQ(ReadUmask(), mask);
+  }
+}
+
+TEST_F(FileStoreTest, ExistingFileKeepsItsModeWhateverTheUmask) {
+  ScopedUmask scoped(077);
+  for (const mode_t mode : {0640, 0604, 0644, 0400, 0755}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const std::string path = Path("old" + std::to_string(mode));
+    ASSERT_TRUE(Replace(path, "old"));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(Replace(path, "new contents"));
+    EXPECT_EQ(ModeOf(path), mode);
+    EXPECT_EQ(ReadAll(path), "new contents");
+  }
+}
+
+TEST_F(FileStoreTest, ContentsAreExactlyTheBytesGiven) {
+  struct Case {
+    std::size_t old_size;  // 0: no old file
+    std::size_t new_size;
+  };
+  const Case cases[] = {
+      {0, 0}, {kMiB, 0}, {0, 1}, {100, 1}, {0, 4096}, {10, kMiB + 3}, {kMiB, 10},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("old " + std::to_string(c.old_size) + " new " + std::to_string(c.new_size));
+    const std::string path = Path("table" + std::to_string(i++));
+    if (c.old_size > 0) {
+      ASSERT_TRUE(Replace(path, Pattern(c.old_size, 1)));
+    }
+    const std::string contents = Pattern(c.new_size, 2);
+    ASSERT_TRUE(Replace(path, contents));
+    const std::string read = ReadAll(path);
+    EXPECT_EQ(read.size(), contents.size());
+    EXPECT_TRUE(read == contents);  // not EXPECT_EQ: a MiB diff helps nobody
+  }
+}
+
+TEST_F(FileStoreTest, ShortWritesAddUpToTheWholeBuffer) {
+  for (const std::size_t cap : {1, 7, 4096}) {
+    SCOPED_TRACE("write cap " + std::to_string(cap));
+    const std::string path = Path("table" + std::to_string(cap));
+    const std::string contents = Pattern(3 * 4096 + 5, static_cast<unsigned>(cap));
+    file_faults::Clear();
+    {
+      WriteCap scoped(cap);
+      ASSERT_TRUE(Replace(path, contents));
+    }
+    EXPECT_EQ(file_faults::OperationCount(), 5 + static_cast<int>((contents.size() + cap - 1) / cap));
+    EXPECT_TRUE(ReadAll(path) == contents);
+  }
+}
+
+TEST_F(FileStoreTest, ZeroBytesMakeNoWriteCall) {
+  const std::string path = Path("empty");
+  ASSERT_TRUE(Replace(path, ""));
+  EXPECT_EQ(file_faults::OperationCount(), 5);  // create, sync, close, rename, folder
+
+  FileError error;
+  file_faults::FailOperation(2);
+  EXPECT_FALSE(Replace(path, "", &error));
+  EXPECT_EQ(error.op, FileOp::Sync);
+}
+
+TEST_F(FileStoreTest, ClearDisarmsAndRestartsTheCount) {
+  file_faults::FailOperation(1, true);
+  file_faults::Clear();
+  EXPECT_EQ(file_faults::OperationCount(), 0);
+  ASSERT_TRUE(Replace(Path("table"), "x"));
+  EXPECT_EQ(file_faults::OperationCount(), 6);
+  ASSERT_TRUE(Replace(Path("table"), "y"));
+  EXPECT_EQ(file_faults::OperationCount(), 12);
+}
+
+// The heart of it: fail operation 1, 2, 3, ... of replacing an existing file
+// until the replacement gets through, and check what each failure left.
+TEST_F(FileStoreTest, FailureAtEveryOperationLeavesOldOrNewFileWhole) {
+  struct Case {
+    const char* label;
+    bool persistent;
+    int error;
+    std::size_t size;
+    std::size_t write_cap;  // 0: writes as the kernel does them
+  };
+  const Case cases[] = {
+      {"once EIO", false, EIO, 4096, 0},
+      {"persistent EIO", true, EIO, 4096, 0},
+      {"once ENOSPC", false, ENOSPC, kMiB, 0},
+      {"persistent ENOSPC", true, ENOSPC, kMiB, 0},
+      {"once EDQUOT, empty contents", false, EDQUOT, 0, 0},
+      {"once ENOSPC, short writes", false, ENOSPC, 4096 + 123, 1000},
+      {"persistent EIO, short writes", true, EIO, 3000, 1000},
+  };
+  const std::string path = Path("table.dat");
+  const std::string old_contents = Pattern(3000, 1);
+  const std::vector<std::string> only_the_table = {"table.dat"};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string new_contents = Pattern(c.size, 2);
+    WriteCap cap(c.write_cap);
+
+    // A clean run tells how many write calls there are, hence which op is which.
+    ASSERT_TRUE(Replace(path, new_contents));
+    const int operations = file_faults::OperationCount();
+    const int writes = operations - 5;
+    if (c.write_cap > 0) {
+      ASSERT_EQ(writes, static_cast<int>((c.size + c.write_cap - 1) / c.write_cap));
+    } else {
+      ASSERT_GE(writes, c.size > 0 ? 1 : 0);
+    }
+    auto op_at = [writes](int n) {
+      if (n == 1) return FileOp::CreateTemp;
+      if (n <= 1 + writes) return FileOp::Write;
+      const FileOp tail[] = {FileOp::Sync, FileOp::Close, FileOp::Rename, FileOp::SyncFolder};
+      return tail[n - 2 - writes];
+    };
+
+    bool succeeded = false;
+    for (int n = 1; n <= operations + 1 && !succeeded; ++n) {
+      SCOPED_TRACE("fault at operation " + std::to_string(n));
+      file_faults::Clear();
+      ASSERT_TRUE(Replace(path, old_contents));
+      ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+      const ino_t old_inode = InodeOf(path);
+      const int descriptors = OpenDescriptors();
+
+      file_faults::FailOperation(n, c.persistent, c.error);
+      FileError error{FileOp::CreateTemp, -1};
+      errno = 0;
+      if (Replace(path, new_contents, &error)) {
+        succeeded = true;
+        EXPECT_EQ(n, operations + 1);
+        EXPECT_TRUE(ReadAll(path) == new_contents);
+        break;
+      }
+      const int reported_errno = errno;
+      EXPECT_EQ(error.op, op_at(n));
+      EXPECT_EQ(error.error, c.error);
+      EXPECT_EQ(reported_errno, c.error);
+      EXPECT_EQ(file_faults::OperationCount(), n);  // stopped at the failure
+      EXPECT_EQ(OpenDescriptors(), descriptors);
+      EXPECT_EQ(Names(), only_the_table);
+      EXPECT_EQ(ModeOf(path), 0640u);
+      if (error.op == FileOp::SyncFolder) {
+        EXPECT_TRUE(ReadAll(path) == new_contents);
+      } else {
+        EXPECT_TRUE(ReadAll(path) == old_contents);
+        EXPECT_EQ(InodeOf(path), old_inode);
+      }
+
+      // A once fault is spent; a persistent one fails the retry at its start.
+      FileError retry;
+      const bool retried = Replace(path, new_contents, &retry);
+      if (c.persistent) {
+        EXPECT_FALSE(retried);
+        EXPECT_EQ(retry.op, FileOp::CreateTemp);
+        EXPECT_EQ(retry.error, c.error);
+      } else {
+        EXPECT_TRUE(retried);
+        EXPECT_TRUE(ReadAll(path) == new_contents);
+      }
+      EXPECT_EQ(Names(), only_the_table);
+      EXPECT_EQ(OpenDescriptors(), descriptors);
+    }
+    EXPECT_TRUE(succeeded);
+    file_faults::Clear();
+  }
+}
+
+TEST_F(FileStoreTest, InterruptedWriteIsRetried) {
+  const std::string path = Path("table");
+  const std::string contents = Pattern(5000, 3);
+  ASSERT_TRUE(Replace(path, contents));
+  const int operations = file_faults::OperationCount();
+
+  const std::string next = Pattern(5000, 4);
+  file_faults::FailOperation(2, false, EINTR);
+  ASSERT_TRUE(Replace(path, next));
+  EXPECT_EQ(file_faults::OperationCount(), operations + 1);
+  EXPECT_TRUE(ReadAll(path) == next);
+
+  // An interruption that never ends gives up rather than spinning.
+  file_faults::FailOperation(2, true, EINTR);
+  FileError error;
+  EXPECT_FALSE(Replace(path, "other", &error));
+  EXPECT_EQ(error.op, FileOp::Write);
+  EXPECT_EQ(error.error, EINTR);
+  file_faults::Clear();
+  EXPECT_TRUE(ReadAll(path) == next);
+  EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+}
+
+// A file-size limit makes the kernel write part of the buffer, then refuse the
+// rest: the loop must go on after the short write and report the refusal, not
+// install a truncated file.
+TEST_F(FileStoreTest, ShortWriteThenErrorKeepsOldFile) {
+  const std::string path = Path("table");
+  const std::string old_contents = Pattern(500, 1);
+  ASSERT_TRUE(Replace(path, old_contents));
+
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 1000;
+  void (*saved_handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+  file_faults::Clear();
+  FileError error;
+  const bool replaced = Replace(path, Pattern(4096, 2), &error);
+  const int operations = file_faults::OperationCount();
+
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, saved_handler);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(error.op, FileOp::Write);
+  EXPECT_EQ(error.error, EFBIG);
+  EXPECT_EQ(operations, 3);  // create, the short write, the refused one
+  EXPECT_TRUE(ReadAll(path) == old_contents);
+  EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+}
+
+TEST_F(FileStoreTest, MissingFolderFailsAtCreateAndLeavesNothing) {
+  FileError error;
+  EXPECT_FALSE(Replace(Path("missing/table"), "x", &error));
+  EXPECT_EQ(error.op, FileOp::CreateTemp);
+  EXPECT_EQ(error.error, ENOENT);
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(FileStoreTest, BadPathsFailCleanly) {
+  std::string deep;  // short components, too long in all
+  while (deep.size() < PATH_MAX + 100) deep += "d/";
+  deep += "table";
+  std::string almost;  // fits, but its temporary name would not
+  while (almost.size() < PATH_MAX - 4) almost += "e/";
+  almost += "t";
+
+  struct Case {
+    const char* label;
+    const char* path;
+    FileOp op;
+    int error;
+  };
+  const std::string long_name = Path(std::string(NAME_MAX + 1, 'n'));
+  const std::string folder_itself = Path("");
+  const std::string dot_dot = Path("..");
+  const Case cases[] = {
+      {"null", nullptr, FileOp::CreateTemp, ENOENT},
+      {"empty", "", FileOp::CreateTemp, ENOENT},
+      {"name over NAME_MAX", long_name.c_str(), FileOp::CreateTemp, ENAMETOOLONG},
+      {"path over PATH_MAX", deep.c_str(), FileOp::CreateTemp, ENAMETOOLONG},
+      {"temporary name over PATH_MAX", almost.c_str(), FileOp::CreateTemp, ENAMETOOLONG},
+      {"trailing slash", folder_itself.c_str(), FileOp::CreateTemp, EISDIR},
+      {"dot dot", dot_dot.c_str(), FileOp::CreateTemp, EISDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FileError error;
+    EXPECT_FALSE(ReplaceFileContents(c.path, "x", 1, &error));
+    EXPECT_EQ(error.op, c.op);
+    EXPECT_EQ(error.error, c.error);
+    EXPECT_TRUE(Names().empty());
+  }
+}
+
+TEST_F(FileStoreTest, NameAtTheLimitIsReplaced) {
+  const std::string name(NAME_MAX, 'n');
+  ASSERT_TRUE(Replace(Path(name), "first"));
+  ASSERT_TRUE(Replace(Path(name), "second"));
+  EXPECT_EQ(ReadAll(Path(name)), "second");
+  EXPECT_EQ(Names(), std::vector<std::string>{name});
+}
+
+TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsLeftAlone) {
+  const std::string path = Path("sub");
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  FileError error;
+  EXPECT_FALSE(Replace(path, "x", &error));
+  EXPECT_EQ(error.op, FileOp::Rename);
+  EXPECT_EQ(error.error, EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+}
+
+// A bare name lives in the working folder, which is also the one to sync.
+TEST_F(FileStoreTest, RelativeNameWithoutFolder) {
+  char saved[PATH_MAX];
+  ASSERT_NE(::getcwd(saved, sizeof saved), nullptr);
+  ASSERT_EQ(::chdir(folder_.c_str()), 0);
+  FileError error;
+  const bool replaced = ReplaceFileContents("table", "abc", 3, &error);
+  ASSERT_EQ(::chdir(saved), 0);
+  EXPECT_TRUE(replaced) << uikit::FileOpName(error.op) << ": " << std::strerror(error.error);
+  EXPECT_EQ(ReadAll(Path("table")), "abc");
+  EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+}
+
+}  // namespace
