@@ -31,7 +31,7 @@ bool CKikakuBase::IsValidPatan(int n) {
   return false;
 }
 
-bool CKikakuBase::IsPathSet(CString folder) {
+bool CKikakuBase::IsPathSet(const CString& folder) {
   if (!folder.IsEmpty()) return true;
   ShowFolderNotFound(folder);
   return false;
@@ -141,7 +141,7 @@ int CKikakuBase::GetKikakuSu() {
   return -3;
 }
 
-bool CKikakuBase::CheckPathPatan(double* out, CString folder, int n) {
+bool CKikakuBase::CheckPathPatan(double* out, const CString& folder, int n) {
   *out = -1.0;
   if (!folder.IsEmpty() && n >= 0 && n < m_nPatanSu) return true;
   if (m_strPath.IsEmpty()) {
@@ -154,7 +154,7 @@ bool CKikakuBase::CheckPathPatan(double* out, CString folder, int n) {
   return false;
 }
 
-bool CKikakuBase::CheckKikakuNo(double* out, int i, CString folder, int n) {
+bool CKikakuBase::CheckKikakuNo(double* out, int i, const CString& folder, int n) {
   if (i < 0 || i >= m_nKikakuSu) {
     ShowBadRecordNumber();
     *out = -5.0;
@@ -163,7 +163,7 @@ bool CKikakuBase::CheckKikakuNo(double* out, int i, CString folder, int n) {
   return CheckPathPatan(out, folder, n);
 }
 
-bool CKikakuBase::CheckKikakuNoStr(char** out, int i, CString folder, int n) {
+bool CKikakuBase::CheckKikakuNoStr(char** out, int i, const CString& folder, int n) {
   double code = 0.0;
   bool ok = CheckKikakuNo(&code, i, folder, n);
   std::snprintf(g_codeText, sizeof g_codeText, "%d", SaturatingToInt(code));

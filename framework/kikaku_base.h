@@ -33,7 +33,7 @@ class CKikakuBase : public CObject {
   virtual void ReadPatan(int n);                   // load the records of pattern n
 
   bool IsValidPatan(int n);
-  bool IsPathSet(CString folder);
+  bool IsPathSet(const CString& folder);
   BOOL SetPath(const char* folder);
   void SetPatan(int n);
   const char* GetPatanName(int n);  // the library's static buffer, valid until the next call
@@ -44,9 +44,9 @@ class CKikakuBase : public CObject {
   // never leaves a truncated file; false after the save-failure box (or, with
   // no valid pattern, silently).
   bool WritePatan();
-  bool CheckPathPatan(double* out, CString folder, int n);
-  bool CheckKikakuNo(double* out, int i, CString folder, int n);
-  bool CheckKikakuNoStr(char** out, int i, CString folder, int n);
+  bool CheckPathPatan(double* out, const CString& folder, int n);
+  bool CheckKikakuNo(double* out, int i, const CString& folder, int n);
+  bool CheckKikakuNoStr(char** out, int i, const CString& folder, int n);
   void DeleteKikaku(int i);
   void ClearKikakuAll();
   CString GetFolder() const { return m_strPath; }
