@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "uikit/cp932.h"
 
@@ -171,9 +172,14 @@ struct Library {
   const Export* FindExport(const std::string& export_name) const;
 };
 
-// The libraries the host knows; null for any other name.
+// Adds a library to the ones the host knows, at static initialisation: each
+// file of libraries/ registers its own.
+struct LibraryRegistration {
+  explicit LibraryRegistration(const Library& library);
+};
+
+// The libraries the host knows, by name; FindLibrary gives null for any other.
+const std::vector<const Library*>& Libraries();
 const Library* FindLibrary(const std::string& name);
-const Library* LibrariesBegin();
-const Library* LibrariesEnd();
 
 }  // namespace tablehost

@@ -50,7 +50,7 @@ constexpr char kDetails[] =
 
 void PrintExports(FILE* out) {
   std::fputs("\nexports:\n", out);
-  for (const Library* library = tablehost::LibrariesBegin(); library != tablehost::LibrariesEnd(); ++library) {
+  for (const Library* library : tablehost::Libraries()) {
     std::fprintf(out, "  %s (%d patterns)\n", library->name, library->patterns);
     for (std::size_t i = 0; i < library->export_count; ++i) {
       const Export& e = library->exports[i];
@@ -63,7 +63,7 @@ void PrintExports(FILE* out) {
 
 std::string KnownLibraries() {
   std::string names;
-  for (const Library* library = tablehost::LibrariesBegin(); library != tablehost::LibrariesEnd(); ++library)
+  for (const Library* library : tablehost::Libraries())
     names += std::string(names.empty() ? "" : ", ") + library->name;
   return names;
 }
