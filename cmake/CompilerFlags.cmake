@@ -11,8 +11,17 @@ endif()
 
 # Sanitizer build of everything: cmake -DTABLELIB_SANITIZE=ON
 option(TABLELIB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-if(TABLELIB_SANITIZE)
+# The fuzz build (clang's libFuzzer): cmake -DTABLELIB_FUZZ=ON with clang++.
+option(TABLELIB_FUZZ "Build the libFuzzer targets" OFF)
+if(TABLELIB_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "TABLELIB_FUZZ needs clang (CXX=clang++-14)")
+endif()
+set(sanitizers address,undefined)
+if(TABLELIB_FUZZ)
+  set(sanitizers fuzzer-no-link,address,undefined)
+endif()
+if(TABLELIB_SANITIZE OR TABLELIB_FUZZ)
   target_compile_options(tablelib_flags INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(tablelib_flags INTERFACE -fsanitize=address,undefined)
 endif()

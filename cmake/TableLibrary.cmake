@@ -39,8 +39,12 @@ function(add_table_library name)
     SOVERSION ${PROJECT_VERSION_MAJOR}
     LINK_DEPENDS ${version_script}
     TABLELIB_EXPORT_LIST ${export_list})
-  target_link_options(${name} PRIVATE
-    -Wl,--version-script=${version_script} -Wl,-Bsymbolic -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,--version-script=${version_script} -Wl,-Bsymbolic)
+  # Clang's sanitizer runtimes come with the program, not the library, so a
+  # sanitized clang build leaves their symbols to the loader.
+  if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (TABLELIB_SANITIZE OR TABLELIB_FUZZ)))
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   set_property(GLOBAL APPEND PROPERTY TABLELIB_LIBRARIES ${name})
 endfunction()
 

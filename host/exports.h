@@ -86,13 +86,13 @@ inline void PrintResult(const char* text) {
 
 // What a call prints, for the list of exports.
 template <class R>
-constexpr const char* kResultName = "";
+inline constexpr const char* kResultName = "";
 template <>
-constexpr const char* kResultName<int> = "int";
+inline constexpr const char* kResultName<int> = "int";
 template <>
-constexpr const char* kResultName<double> = "double";
+inline constexpr const char* kResultName<double> = "double";
 template <>
-constexpr const char* kResultName<const char*> = "text";
+inline constexpr const char* kResultName<const char*> = "text";
 
 // Calls a symbol as the function-pointer type Fn of the library's header.
 template <class Fn>

@@ -107,6 +107,7 @@ TEST_F(HBeamKikakuTest, SortsByHThenBAndFindsTheSameSection) {
   EXPECT_EQ(empty.FindKikaku(Section(200, 100, 5.5, 8, 8)), -1);
 }
 
+// Record fields are packed: the tests read them as values (+), never bind a reference.
 TEST_F(HBeamKikakuTest, SortingSurvivesNaNFromADamagedFile) {
   std::string file;
   for (double H : {std::nan(""), 300.0, std::nan(""), 100.0, 200.0}) file += RawRecord("\x01" "0", H);
@@ -114,9 +115,9 @@ TEST_F(HBeamKikakuTest, SortingSurvivesNaNFromADamagedFile) {
   ASSERT_EQ(table.SetPath(folder.path().c_str()), TRUE);
   table.SetPatan(0);
   table.SortKikaku();
-  EXPECT_EQ(table.Record(0).H, 100.0);
-  EXPECT_EQ(table.Record(2).H, 300.0);
-  EXPECT_TRUE(std::isnan(table.Record(4).H));
+  EXPECT_EQ(+table.Record(0).H, 100.0);
+  EXPECT_EQ(+table.Record(2).H, 300.0);
+  EXPECT_TRUE(std::isnan(+table.Record(4).H));
 }
 
 TEST_F(HBeamKikakuTest, SetKikakuTruncatesTheNominalParts) {
@@ -155,8 +156,8 @@ TEST_F(HBeamKikakuTest, ClearResetsEveryEntry) {
   Load({Section(200, 100, 5.5, 8, 8)});
   table.ClearKikakuAll();
   EXPECT_STREQ(table.Record(0).yobina, "0");
-  EXPECT_EQ(table.Record(0).A, 0.0);
-  EXPECT_EQ(table.Record(99).H, 0.0);
+  EXPECT_EQ(+table.Record(0).A, 0.0);
+  EXPECT_EQ(+table.Record(99).H, 0.0);
 }
 
 TEST(HBeamRoundDataTest, RoundsEachFieldToItsDigits) {
