@@ -1,0 +1,99 @@
+// The reinforcing-bar records: file form, lookups, duplicate test, order and
+// storing.
+#include "rebar_kikaku.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "messages.h"
+#include "numfmt.h"
+
+CBarKikaku::CBarKikaku() : CKikakuBase(kPatterns) { ClearKikaku(); }
+
+bool CBarKikaku::ReadKikaku(int i, FILE* file) {
+  return std::fread(&m_aKikaku[i], 1, sizeof(BarRecord), file) == sizeof(BarRecord);
+}
+
+void CBarKikaku::WriteKikaku(int i, FILE* file) { std::fwrite(&m_aKikaku[i], 1, sizeof(BarRecord), file); }
+
+void CBarKikaku::ClearKikaku() {
+  for (BarRecord& record : m_aKikaku) record = BarRecord{0.0, 0.0};
+}
+
+BarRecord* CBarKikaku::FillData(BarRecord* out, int code) {
+  out->yobina = out->d = double(code);
+  return out;
+}
+
+void CBarKikaku::GetKikakuData(int no, BarRecord* out) {
+  if (no < 1 || no > m_nKikakuSu) {
+    ShowBadRecordNumber();
+    FillData(out, -5);
+  } else if (!m_strPath.IsEmpty() && m_nPatan >= 0 && m_nPatan < m_nPatanSu) {
+    *out = m_aKikaku[no - 1];
+  } else if (!m_strPath.IsEmpty()) {
+    ShowPatternNotSet();
+    FillData(out, -4);
+  } else {
+    ShowFolderNotFound(m_strPath);
+    FillData(out, -3);
+  }
+}
+
+int CBarKikaku::FindByDiameter(double d) const {
+  for (int i = 0; i < m_nKikakuSu; ++i)
+    if (m_aKikaku[i].d == d) return i;
+  return -1;
+}
+
+double CBarKikaku::DiameterOfNominal(double yobina) const {
+  double d = -1.0;
+  for (int i = 0; i < m_nKikakuSu; ++i)
+    if (m_aKikaku[i].yobina == yobina) d = m_aKikaku[i].d;
+  return d;
+}
+
+bool CBarKikaku::IsSameKikaku(const BarRecord& a, const BarRecord& b) {
+  return f8_45(a.d, 0.001) == f8_45(b.d, 0.001);
+}
+
+int CBarKikaku::FindKikaku(const BarRecord& rec) const {
+  for (int no = 1; no <= m_nKikakuSu; ++no)
+    if (IsSameKikaku(m_aKikaku[no - 1], rec)) return no;
+  return -1;
+}
+
+namespace {
+// Orders NaN (from a damaged file) after every number, so that sorting keeps a
+// strict weak order whatever the table holds: std::sort with a comparison that
+// is not one may run outside the array.
+int CompareValue(double a, double b) {
+  bool na = std::isnan(a), nb = std::isnan(b);
+  if (na || nb) return int(na) - int(nb);
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+}  // namespace
+
+bool operator<(const BarRecord& a, const BarRecord& b) {
+  if (int c = CompareValue(a.yobina, b.yobina)) return c < 0;
+  return CompareValue(a.d, b.d) < 0;
+}
+
+void CBarKikaku::SortKikaku() { std::sort(m_aKikaku, m_aKikaku + m_nKikakuSu); }
+
+void CBarKikaku::SetKikaku(int no, const BarRecord& rec) {
+  if (no < 1 || no > kMaxKikaku) return;  // callers pass 1..m_nKikakuSu
+  m_aKikaku[no - 1] = rec;
+}
+
+void CBarKikaku::AddKikaku(const BarRecord& rec) {
+  if (m_nKikakuSu >= kMaxKikaku) return;  // the editor checks the capacity first
+  ++m_nKikakuSu;
+  SetKikaku(m_nKikakuSu, rec);
+}
+
+void CBarKikaku::RoundData(BarRecord& rec) {
+  rec.yobina = f8_45(rec.yobina, 1.0);
+  rec.d = NumToValidNum(rec.d, 3);
+}
