@@ -164,10 +164,14 @@ struct Library {
   int patterns;       // patterns 0 .. patterns - 1
   const Export* exports;
   std::size_t export_count;
-  const char* record_export;  // the export that hands out entry no (1-based)
+  const char* record_export;  // the export that hands out one entry (hbeamtab: by number, 1-based)
   // Prints a header line and entries 1 .. count, one line each, through the
   // record export.
   void (*list)(void* record_export, int count);
+  // A library without GetKikakuSu (the allowable-stress ones) has this many
+  // fixed rows in every pattern, which list hands to its lister; 0: list asks
+  // GetKikakuSu.
+  int fixed_rows = 0;
 
   const Export* FindExport(const std::string& export_name) const;
 };

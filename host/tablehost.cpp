@@ -224,6 +224,15 @@ int Run(int argc, char** argv) {
     NoArguments(options);
     auto count = loaded.Require<tablelib_GetKikakuSu_fn>("GetKikakuSu");
     run = [count] { std::printf("%d\n", count()); };
+  } else if (command == "list" && library->fixed_rows > 0) {
+    NoArguments(options);
+    void* record = loaded.Require(library->record_export);
+    run = [record, library, &options] {
+      // A bad pattern number leaves no pattern set, after the library's message.
+      if (options.pattern < 0 || options.pattern >= library->patterns)
+        throw Failure{"no table to list (no pattern " + std::to_string(options.pattern) + ")"};
+      library->list(record, library->fixed_rows);
+    };
   } else if (command == "list") {
     NoArguments(options);
     auto count = loaded.Require<tablelib_GetKikakuSu_fn>("GetKikakuSu");

@@ -1,0 +1,11 @@
+// The exports of the concrete allowable-stress library beyond the common ones.
+#define CONCALLOWTAB_LINK  // the header's declarations check every definition below
+#include "conc_allow_kikaku.h"
+#include "concallowtab.h"
+#include "export_frame.h"
+
+CKikakuBase* NewKikaku() { return new CConcAllowKikaku; }
+
+TABLE_EXPORT void GetKyoyou(int index0, ConcAllowRecord* out) {
+  WithTableVoid<CConcAllowKikaku>([&](CConcAllowKikaku& table) { table.GetKyoyou(index0, out); });
+}

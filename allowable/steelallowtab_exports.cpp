@@ -1,0 +1,11 @@
+// The exports of the steel-pipe allowable-stress library beyond the common ones.
+#define STEELALLOWTAB_LINK  // the header's declarations check every definition below
+#include "export_frame.h"
+#include "steel_allow_kikaku.h"
+#include "steelallowtab.h"
+
+CKikakuBase* NewKikaku() { return new CSteelAllowKikaku; }
+
+TABLE_EXPORT void GetKyoyou(int index0, SteelAllowRecord* out) {
+  WithTableVoid<CSteelAllowKikaku>([&](CSteelAllowKikaku& table) { table.GetKyoyou(index0, out); });
+}
