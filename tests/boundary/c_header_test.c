@@ -1,10 +1,18 @@
-/* The public headers are C: compiled as C11, their record layouts checked by
- * their own static assertions, and a library used through the pointer types. */
+/* The public headers are C: all eight compiled together as C11 (no clashing
+ * names), their record layouts checked by their own static assertions, and a
+ * library used through the pointer types. */
 #include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "concallowtab.h"
 #include "hbeamtab.h"
+#include "multistrandtab.h"
+#include "pcbartab.h"
+#include "pipetab.h"
+#include "rebartab.h"
+#include "steelallowtab.h"
+#include "strandtab.h"
 #include "tablelib.h"
 
 static int failures = 0;

@@ -9,10 +9,12 @@
 
 class LoadedLibrary {
  public:
-  explicit LoadedLibrary(const std::string& name) {
+  // flags: RTLD_LOCAL as hosts usually load; RTLD_GLOBAL puts every export
+  // into the process's global scope, the harder case for isolation.
+  explicit LoadedLibrary(const std::string& name, int flags = RTLD_LOCAL) {
     const char* build = std::getenv("TABLELIB_BUILD_DIR");
     std::string path = std::string(build ? build : ".") + "/lib/lib" + name + ".so";
-    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    m_handle = dlopen(path.c_str(), RTLD_NOW | flags);
     if (!m_handle) ADD_FAILURE() << dlerror();
   }
   ~LoadedLibrary() {
