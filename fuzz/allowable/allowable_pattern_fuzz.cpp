@@ -1,0 +1,49 @@
+// The allowable-stress pattern files of any bytes, loaded through SetPatan:
+// every row answers (whole records only, the rest cleared), nothing is read
+// or written outside the rows; the first byte picks the table.
+#include <cstdlib>
+
+#include "conc_allow_kikaku.h"
+#include "fuzz_support.h"
+#include "steel_allow_kikaku.h"
+
+namespace {
+
+template <class Kikaku, class Record>
+void Exercise(Kikaku& table, const char* file, const uint8_t* data, std::size_t size) {
+  fuzz::WriteScratchFile(file, data, size);
+  table.SetPatan(0);
+  for (int i = -1; i <= Kikaku::kRows; ++i) {
+    Record r;
+    table.GetKyoyou(i, &r);
+  }
+  Record first;
+  table.GetKyoyou(0, &first);
+  table.SetKikaku(0, &first);
+  table.WritePatan();
+}
+
+template <class Kikaku>
+Kikaku& Table(const char* name_file) {
+  static Kikaku* table = [name_file] {
+    fuzz::WriteScratchFile(name_file, nullptr, 0);
+    auto* t = new Kikaku;
+    t->SetPath(fuzz::ScratchFolder().c_str());
+    return t;
+  }();
+  return *table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::UseSilentBackend();
+  if (size == 0) return 0;
+  if (data[0] & 1)
+    Exercise<CConcAllowKikaku, ConcAllowRecord>(Table<CConcAllowKikaku>("K_CName.ktb"), "Kyoyou_C0.ktb", data + 1,
+                                                size - 1);
+  else
+    Exercise<CSteelAllowKikaku, SteelAllowRecord>(Table<CSteelAllowKikaku>("K_KName.ktb"), "Kyoyou_K0.ktb",
+                                                  data + 1, size - 1);
+  return 0;
+}
