@@ -171,6 +171,20 @@ bool CKikakuBase::CheckKikakuNoStr(char** out, int i, const CString& folder, int
   return ok;
 }
 
+int CKikakuBase::CheckEntryNo(int no) {
+  if (no < 1 || no > m_nKikakuSu) {
+    ShowBadRecordNumber();
+    return -5;
+  }
+  if (!m_strPath.IsEmpty() && m_nPatan >= 0 && m_nPatan < m_nPatanSu) return 0;
+  if (!m_strPath.IsEmpty()) {
+    ShowPatternNotSet();
+    return -4;
+  }
+  ShowFolderNotFound(m_strPath);
+  return -3;
+}
+
 void CKikakuBase::DeleteKikaku(int i) {
   if (i < 0 || i >= m_nKikakuSu) return;  // callers never pass one; nothing to delete
   if (i < m_nKikakuSu - 1) {

@@ -47,6 +47,10 @@ class CKikakuBase : public CObject {
   bool CheckPathPatan(double* out, const CString& folder, int n);
   bool CheckKikakuNo(double* out, int i, const CString& folder, int n);
   bool CheckKikakuNoStr(char** out, int i, const CString& folder, int n);
+  // The checks of the record getters that count entries from 1, in their
+  // order: 0 when entry no may be read, else -5 (bad number), -4 (no valid
+  // pattern) or -3 (no folder), after its message box.
+  int CheckEntryNo(int no);
   void DeleteKikaku(int i);
   void ClearKikakuAll();
   CString GetFolder() const { return m_strPath; }

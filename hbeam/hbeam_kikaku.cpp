@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "number_order.h"
 #include "number_conversion.h"
 #include "numfmt.h"
 #include "text_helpers.h"
@@ -64,18 +65,10 @@ void CHBeamKikaku::RecordToData(int i, HBeamData* out) const {
 }
 
 void CHBeamKikaku::GetKikakuData(int no, HBeamData* out) {
-  if (no < 1 || no > m_nKikakuSu) {
-    ShowBadRecordNumber();
-    FillData(out, -5);
-  } else if (!m_strPath.IsEmpty() && m_nPatan >= 0 && m_nPatan < m_nPatanSu) {
+  if (int code = CheckEntryNo(no))
+    FillData(out, code);
+  else
     RecordToData(no - 1, out);
-  } else if (!m_strPath.IsEmpty()) {
-    ShowPatternNotSet();
-    FillData(out, -4);
-  } else {
-    ShowFolderNotFound(m_strPath);
-    FillData(out, -3);
-  }
 }
 
 bool CHBeamKikaku::IsSameKikaku(const HBeamData& a, const HBeamData& b) {
@@ -83,21 +76,11 @@ bool CHBeamKikaku::IsSameKikaku(const HBeamData& a, const HBeamData& b) {
          f8_45(a.t2, 0.001) == f8_45(b.t2, 0.001);
 }
 
-namespace {
-// Orders NaN (from a damaged file) after every number, so that sorting keeps a
-// strict weak order whatever the table holds.
-int CompareDimension(double a, double b) {
-  bool na = std::isnan(a), nb = std::isnan(b);
-  if (na || nb) return int(na) - int(nb);
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-}  // namespace
-
 bool operator<(const HBeamRecord& a, const HBeamRecord& b) {
   const double ka[] = {a.H, a.B, a.t1, a.t2, a.r};
   const double kb[] = {b.H, b.B, b.t1, b.t2, b.r};
   for (int i = 0; i < 5; ++i)
-    if (int c = CompareDimension(ka[i], kb[i])) return c < 0;
+    if (int c = CompareNumbers(ka[i], kb[i])) return c < 0;
   return false;
 }
 

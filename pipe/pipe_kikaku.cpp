@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "number_order.h"
 #include "numfmt.h"
 
 CPipeKikaku::CPipeKikaku() : CKikakuBase(kPatterns) {
@@ -54,17 +55,9 @@ int CPipeKikaku::FindKikaku(const PipeRecord& rec) const {
   return -1;
 }
 
-namespace {
-int CompareDimension(double a, double b) {
-  bool na = std::isnan(a), nb = std::isnan(b);
-  if (na || nb) return int(na) - int(nb);
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-}  // namespace
-
 bool operator<(const PipeRecord& a, const PipeRecord& b) {
-  if (int c = CompareDimension(a.D, b.D)) return c < 0;
-  return CompareDimension(a.t, b.t) < 0;
+  if (int c = CompareNumbers(a.D, b.D)) return c < 0;
+  return CompareNumbers(a.t, b.t) < 0;
 }
 
 void CPipeKikaku::SortKikaku() { std::sort(m_aKikaku, m_aKikaku + m_nKikakuSu); }
@@ -91,16 +84,8 @@ void CPipeKikaku::FillData(PipeRecord* out, int code) {
 }
 
 void CPipeKikaku::GetKikakuData(int no, PipeRecord* out) {
-  if (no < 1 || no > m_nKikakuSu) {
-    ShowBadRecordNumber();
-    FillData(out, -5);
-  } else if (!m_strPath.IsEmpty() && m_nPatan >= 0 && m_nPatan < m_nPatanSu) {
+  if (int code = CheckEntryNo(no))
+    FillData(out, code);
+  else
     std::memcpy(out, &m_aKikaku[no - 1], sizeof *out);
-  } else if (!m_strPath.IsEmpty()) {
-    ShowPatternNotSet();
-    FillData(out, -4);
-  } else {
-    ShowFolderNotFound(m_strPath);
-    FillData(out, -3);
-  }
 }

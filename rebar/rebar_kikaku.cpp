@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "number_order.h"
 #include "numfmt.h"
 
 CBarKikaku::CBarKikaku() : CKikakuBase(kPatterns) { ClearKikaku(); }
@@ -27,18 +28,10 @@ BarRecord* CBarKikaku::FillData(BarRecord* out, int code) {
 }
 
 void CBarKikaku::GetKikakuData(int no, BarRecord* out) {
-  if (no < 1 || no > m_nKikakuSu) {
-    ShowBadRecordNumber();
-    FillData(out, -5);
-  } else if (!m_strPath.IsEmpty() && m_nPatan >= 0 && m_nPatan < m_nPatanSu) {
+  if (int code = CheckEntryNo(no))
+    FillData(out, code);
+  else
     *out = m_aKikaku[no - 1];
-  } else if (!m_strPath.IsEmpty()) {
-    ShowPatternNotSet();
-    FillData(out, -4);
-  } else {
-    ShowFolderNotFound(m_strPath);
-    FillData(out, -3);
-  }
 }
 
 int CBarKikaku::FindByDiameter(double d) const {
@@ -64,20 +57,9 @@ int CBarKikaku::FindKikaku(const BarRecord& rec) const {
   return -1;
 }
 
-namespace {
-// Orders NaN (from a damaged file) after every number, so that sorting keeps a
-// strict weak order whatever the table holds: std::sort with a comparison that
-// is not one may run outside the array.
-int CompareValue(double a, double b) {
-  bool na = std::isnan(a), nb = std::isnan(b);
-  if (na || nb) return int(na) - int(nb);
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-}  // namespace
-
 bool operator<(const BarRecord& a, const BarRecord& b) {
-  if (int c = CompareValue(a.yobina, b.yobina)) return c < 0;
-  return CompareValue(a.d, b.d) < 0;
+  if (int c = CompareNumbers(a.yobina, b.yobina)) return c < 0;
+  return CompareNumbers(a.d, b.d) < 0;
 }
 
 void CBarKikaku::SortKikaku() { std::sort(m_aKikaku, m_aKikaku + m_nKikakuSu); }
