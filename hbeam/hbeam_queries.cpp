@@ -45,9 +45,9 @@ double CHBeamKikaku::QueryWithLoss(Field which, double scale, Formula formula, d
                                    double t2, double r, double x) {
   double result = -1.0;
   if (!CheckQuery(&result)) return result;
-  if (x == 0.0) return FindProperty(which, H, B, t1, t2, r) * scale;
+  if (x == 0.0) return ScaledExactly(FindProperty(which, H, B, t1, t2, r), scale);
   if (FindProperty(kEntryNumber, H, B, t1, t2, r) == -1.0) return -1.0;
-  return formula(H, B, t1, t2, r, x) * scale;
+  return ScaledExactly(formula(H, B, t1, t2, r, x), scale);
 }
 
 int CHBeamKikaku::GetExist(double H, double B, double t1, double t2, double r) {

@@ -11,9 +11,9 @@ constexpr double kOutOfRange = -2.0;
 // A NaN (allowances that leave no diameter) is outside every range.
 bool InRange(double v, double min, double max) { return v >= min && v <= max; }
 
-// A rounded value times its scale, as the whole number it stands for: 65.9
-// cm² is 6590 mm², not the 6590.000000000001 that the binary product leaves.
-double Scaled(double value, double scale) { return f8_45(value * scale, 1.0); }
+// A rounded value times its scale, as the number it stands for: 65.9 cm² is
+// 6590 mm², not the 6590.000000000001 that the binary product leaves.
+double Scaled(double value, double scale) { return ScaledExactly(value, scale); }
 }  // namespace
 
 bool CPipeKikaku::CheckQuery(double* out, double D, double t) {

@@ -13,7 +13,7 @@ namespace {
 constexpr double kAreaScale = 100;
 constexpr double kLengthScale = 10;
 
-double AreaInMm2(double d) { return NumToValidNum(CalcBarArea(d), 4) * kAreaScale; }
+double AreaInMm2(double d) { return ScaledExactly(NumToValidNum(CalcBarArea(d), 4), kAreaScale); }
 
 double MassInKgPerM(double d) { return NumToValidNum(CalcBarMass(d), 3); }
 
@@ -25,7 +25,7 @@ double PerimeterInMm(double d) {
   NumToStr(CalcBarPerimeter(d), 0.1, text);
   double cm = 0.0;
   if (std::from_chars(text, text + std::strlen(text), cm).ec != std::errc()) cm = 0.0;
-  return cm * kLengthScale;
+  return ScaledExactly(cm, kLengthScale);
 }
 }  // namespace
 

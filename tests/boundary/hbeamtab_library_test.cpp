@@ -59,12 +59,12 @@ TEST_F(HBeamLibraryTest, AnswersTheWorkedSectionFromTheSampleTable) {
   EXPECT_EQ(GetKikakuSu(), 38);
   EXPECT_STREQ(GetPatanName(0), "JIS G 3192 H形鋼");
   EXPECT_STREQ(GetPatanName(9), "ﾊﾟﾀｰﾝJ");
-  EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 0), 26.67 * 100);
-  EXPECT_EQ(GetIxm(200, 100, 5.5, 8, 8, 0), 1810.0 * 10000);
-  EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 1), 18.96 * 100);
-  EXPECT_EQ(GetIxm(200, 100, 5.5, 8, 8, 1), 1330.0 * 10000);
-  EXPECT_EQ(Getix(200, 100, 5.5, 8, 8, 1), 8.38 * 10);
-  EXPECT_EQ(GetZx(200, 100, 5.5, 8, 8, 1), 134.0 * 1000);
+  EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 0), 2667.0);
+  EXPECT_EQ(GetIxm(200, 100, 5.5, 8, 8, 0), 18100000.0);
+  EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 1), 1896.0);
+  EXPECT_EQ(GetIxm(200, 100, 5.5, 8, 8, 1), 13300000.0);
+  EXPECT_EQ(Getix(200, 100, 5.5, 8, 8, 1), 83.8);
+  EXPECT_EQ(GetZx(200, 100, 5.5, 8, 8, 1), 134000.0);
   EXPECT_EQ(GetW(200, 100, 5.5, 8, 8), 20.9);
   EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 2.75), -2.0 * 100);
 

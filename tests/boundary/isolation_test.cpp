@@ -125,7 +125,7 @@ class IsolationTest : public ScriptedUiTest {
 TEST_F(IsolationTest, EveryLibraryAnswersFromItsOwnFolderAndPattern) {
   ExpectEachAnswersFromItsOwnTable();
   auto GetA = libraries[0].lib->Get<hbeamtab_GetA_fn>("GetA");
-  EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 0), 26.67 * 100);
+  EXPECT_EQ(GetA(200, 100, 5.5, 8, 8, 0), 2667.0);
   EXPECT_TRUE(Boxes().empty());
 }
 

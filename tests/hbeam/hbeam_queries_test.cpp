@@ -15,19 +15,21 @@ class HBeamQueriesTest : public HBeamTableTest {
   }
 };
 
+// In the host's units exactly: 26.67 cm² is 2667 mm², without the noise of the
+// binary product (2667.0000000000005).
 TEST_F(HBeamQueriesTest, StoredValuesTimesTheirScale) {
   LoadSamples();
   struct Case {
     const char* what;
     double got, expected;
   } cases[] = {
-      {"GetA", table.GetA(200, 100, 5.5, 8, 8, 0), 26.67 * 100},
-      {"GetIxm", table.GetIxm(200, 100, 5.5, 8, 8, 0), 1810.0 * 10000},
-      {"GetIym", table.GetIym(200, 100, 5.5, 8, 8, 0), 134.0 * 10000},
-      {"Getix", table.Getix(200, 100, 5.5, 8, 8, 0), 8.24 * 10},
-      {"Getiy", table.Getiy(200, 100, 5.5, 8, 8, 0), 2.24 * 10},
-      {"GetZx", table.GetZx(200, 100, 5.5, 8, 8, 0), 181.0 * 1000},
-      {"GetZy", table.GetZy(200, 100, 5.5, 8, 8, 0), 26.8 * 1000},
+      {"GetA", table.GetA(200, 100, 5.5, 8, 8, 0), 2667.0},
+      {"GetIxm", table.GetIxm(200, 100, 5.5, 8, 8, 0), 18100000.0},
+      {"GetIym", table.GetIym(200, 100, 5.5, 8, 8, 0), 1340000.0},
+      {"Getix", table.Getix(200, 100, 5.5, 8, 8, 0), 82.4},
+      {"Getiy", table.Getiy(200, 100, 5.5, 8, 8, 0), 22.4},
+      {"GetZx", table.GetZx(200, 100, 5.5, 8, 8, 0), 181000.0},
+      {"GetZy", table.GetZy(200, 100, 5.5, 8, 8, 0), 26800.0},
       {"GetW", table.GetW(200, 100, 5.5, 8, 8), 20.9},
       {"GetExist", double(table.GetExist(200, 100, 5.5, 8, 8)), 3},
       {"GetExist 198", double(table.GetExist(198, 99, 4.5, 7, 8)), 2},
@@ -40,11 +42,11 @@ TEST_F(HBeamQueriesTest, SurfaceLossComputesFromTheQueryNotTheTable) {
   odd.A = 99;  // the stored values play no part with a loss
   odd.Ix = 99;
   Load({odd});
-  EXPECT_EQ(table.GetA(200, 100, 5.5, 8, 8, 1), 18.96 * 100);
-  EXPECT_EQ(table.GetIxm(200, 100, 5.5, 8, 8, 1), 1330.0 * 10000);
-  EXPECT_EQ(table.Getix(200, 100, 5.5, 8, 8, 1), 8.38 * 10);
-  EXPECT_EQ(table.GetZx(200, 100, 5.5, 8, 8, 1), 134.0 * 1000);
-  EXPECT_EQ(table.GetA(200, 100, 5.5, 8, 8, 0), 99.0 * 100);
+  EXPECT_EQ(table.GetA(200, 100, 5.5, 8, 8, 1), 1896.0);
+  EXPECT_EQ(table.GetIxm(200, 100, 5.5, 8, 8, 1), 13300000.0);
+  EXPECT_EQ(table.Getix(200, 100, 5.5, 8, 8, 1), 83.8);
+  EXPECT_EQ(table.GetZx(200, 100, 5.5, 8, 8, 1), 134000.0);
+  EXPECT_EQ(table.GetA(200, 100, 5.5, 8, 8, 0), 9900.0);
   // A loss of half the web cannot be computed: -2 times the scale.
   EXPECT_EQ(table.GetA(200, 100, 5.5, 8, 8, 2.75), -2.0 * 100);
   EXPECT_EQ(table.GetIxm(200, 100, 5.5, 8, 8, 2.75), -2.0 * 10000);
