@@ -32,6 +32,14 @@ function(add_table_library name)
   # library, so that the compiler checks every export against its header.
   target_compile_definitions(${name} PRIVATE TABLELIB_NAME="${name}"
     "TABLELIB_EXPORT_ATTR=__attribute__((visibility(\"default\")))" ${ARG_DEFINITIONS})
+  # The version block (library_main.cpp) carries the same version as the file.
+  set(tweak "${PROJECT_VERSION_TWEAK}")
+  if(tweak STREQUAL "")
+    set(tweak 0)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    TABLELIB_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} TABLELIB_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    TABLELIB_VERSION_PATCH=${PROJECT_VERSION_PATCH} TABLELIB_VERSION_TWEAK=${tweak})
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON

@@ -1,4 +1,5 @@
-// The data side of the pattern-name list: default names, the name file.
+// The pattern-name list: default names and the name file (data side), and
+// the rename dialog 6000 (dialog side).
 #include "pattran_list.h"
 
 #include <algorithm>
@@ -8,8 +9,10 @@
 
 #include "file_helpers.h"
 #include "messages.h"
+#include "pattran_op.h"
 #include "text_helpers.h"
 #include "uikit/file_store.h"
+#include "uikit/message_box.h"
 
 CString DefaultPatternName(int i) {
   CString name;
@@ -81,3 +84,50 @@ bool CPattranList::Save() {
 }
 
 CString CPattranList::GetName(int i) const { return (i >= 0 && i < m_count) ? m_names[i] : CString(); }
+
+// ---------------------------------------------------------------- dialog side
+
+BEGIN_MESSAGE_MAP(CPattranList, CDialog)
+  ON_WM_SHOWWINDOW()
+  ON_BN_CLICKED(kChangeId, &CPattranList::ChangeSelected)
+  ON_LBN_DBLCLK(kListId, &CPattranList::ChangeSelected)
+END_MESSAGE_MAP()
+
+void CPattranList::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, kListId, m_list);
+}
+
+void CPattranList::OnShowWindow(BOOL show, UINT status) {
+  CDialog::OnShowWindow(show, status);
+  // Only when the dialog appears: refilling it while it is hidden at the end
+  // of a run would do nothing but work.
+  if (!show) return;
+  m_list.ResetContent();
+  for (int i = 0; i < m_count; ++i) m_list.AddString(m_names[i]);
+  m_list.SetCurSel(0);
+}
+
+void CPattranList::ChangeSelected() {
+  const int sel = m_list.GetCurSel();
+  if (sel == LB_ERR) {
+    AfxMessageBox("変更するパターン名を選択して下さい", MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
+  CString name;
+  m_list.GetText(sel, name);
+  CPattranOp editor(nullptr);
+  editor.SetName(name);
+  editor.DoModal();  // a cancelled edit leaves the name as it was
+  m_list.DeleteString(UINT(sel));
+  m_list.InsertString(sel, editor.GetName());
+  m_list.SetCurSel(sel);
+}
+
+void CPattranList::OnOK() {
+  // The list has one line per pattern; a line it lacks keeps its name.
+  const int lines = std::min(m_count, m_list.GetCount());
+  for (int i = 0; i < lines; ++i) m_list.GetText(i, m_names[i]);
+  Save();  // a failure is reported there; the names stay changed in memory
+  CDialog::OnOK();
+}

@@ -12,6 +12,8 @@ void ScriptedUiTest::SetUp() {
 
 void ScriptedUiTest::TearDown() {
   EXPECT_EQ(ui.PendingAnswers(), 0u) << "answers queued for message boxes that never came";
+  EXPECT_EQ(ui.PendingSteps(), 0u) << "steps queued for dialogs that never came";
+  EXPECT_EQ(ui.PendingFiles(), 0u) << "answers queued for file dialogs that never came";
   uikit::InstallBackend(m_previous);
 }
 

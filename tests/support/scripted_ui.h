@@ -1,7 +1,8 @@
 #pragma once
 // A test fixture with the scripted backend installed: every message box must
 // have its answer queued and is logged for assertions; a box nobody expected
-// fails the test, and so does an answer left unused.
+// fails the test, and so does an answer left unused. Likewise for the steps
+// that drive dialogs (ui.Queue) and the answers of file dialogs.
 #include <gtest/gtest.h>
 
 #include <string>

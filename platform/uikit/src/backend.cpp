@@ -1,9 +1,13 @@
 // The current backend, and the wrappers that reach it.
 #include "uikit/backend.h"
 
+#include <cstdio>
+
 #include "console_backend.h"
+#include "uikit/error.h"
 #include "uikit/message_box.h"
 #include "uikit/module.h"
+#include "uikit/wnd.h"
 
 namespace uikit {
 namespace {
@@ -14,6 +18,25 @@ Backend*& Installed() {
 }  // namespace
 
 Backend::~Backend() = default;
+
+void Backend::RunModal(CDialog& dialog) { dialog.EndDialog(IDCANCEL); }
+
+void Backend::EndModal(CDialog&) {}
+
+int Backend::ShowFileDialog(const FileDialogRequest&, std::string*) { return IDCANCEL; }
+
+UINT Backend::TrackPopupMenu(const PopupMenuRequest&) { return 0; }
+
+void Backend::SetWaitCursor(bool) {}
+
+void Backend::WindowChanged(Window&, WindowChange) {}
+
+void Backend::ReportError(const std::string& what) {
+  std::fprintf(stderr, "uikit error: %s\n", what.c_str());
+  std::fflush(stderr);
+}
+
+void ReportError(const std::string& what) { CurrentBackend().ReportError(what); }
 
 Backend& CurrentBackend() {
   if (Backend* b = Installed()) return *b;
@@ -65,6 +88,7 @@ int MessageBox(CWnd* owner, const char* text, const char* caption, UINT style) {
 }
 
 int AfxMessageBox(const char* text, UINT style) {
+  // Owned, as the class library's box is, by the dialog the user is in.
   const uikit::Module* module = uikit::CurrentModule();
-  return MessageBox(nullptr, text, module ? module->name().c_str() : "", style);
+  return MessageBox(uikit::TopModalDialog(), text, module ? module->name().c_str() : "", style);
 }

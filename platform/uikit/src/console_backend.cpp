@@ -1,11 +1,22 @@
-// The console backend: message boxes on standard error, in UTF-8.
+// The console backend: message boxes on standard error, in UTF-8; whatever
+// needs a display is declined there with one line.
 #include "console_backend.h"
 
 #include <cstdio>
 
 #include "uikit/cp932.h"
+#include "uikit/file_dialog.h"
+#include "uikit/module.h"
+#include "uikit/window.h"
+#include "uikit/wnd.h"
 
 namespace uikit {
+namespace {
+void PrintLine(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stderr);
+  std::fflush(stderr);
+}
+}  // namespace
 
 ConsoleBackend& ConsoleBackend::Instance() {
   static ConsoleBackend instance;
@@ -13,10 +24,26 @@ ConsoleBackend& ConsoleBackend::Instance() {
 }
 
 int ConsoleBackend::ShowMessageBox(const MessageBoxRequest& box) {
-  std::string line = Cp932ToUtf8(box.caption) + ": " + Cp932ToUtf8(box.text) + "\n";
-  std::fputs(line.c_str(), stderr);
-  std::fflush(stderr);
+  PrintLine(Cp932ToUtf8(box.caption) + ": " + Cp932ToUtf8(box.text));
   return DefaultAnswer(box.style);
+}
+
+void ConsoleBackend::RunModal(CDialog& dialog) {
+  const Window* window = dialog.m_hWnd;
+  const Module* module = window ? window->module() : nullptr;
+  PrintLine((module ? module->name() + ": " : std::string()) + "the dialog \"" +
+            Cp932ToUtf8(window ? window->text() : std::string()) + "\" needs a display; cancelled");
+  dialog.EndDialog(IDCANCEL);
+}
+
+int ConsoleBackend::ShowFileDialog(const FileDialogRequest& request, std::string*) {
+  PrintLine(std::string("the ") + (request.open ? "open" : "save") + " file dialog needs a display; cancelled");
+  return IDCANCEL;
+}
+
+UINT ConsoleBackend::TrackPopupMenu(const PopupMenuRequest&) {
+  PrintLine("the popup menu needs a display; no command");
+  return 0;
 }
 
 }  // namespace uikit

@@ -1,18 +1,31 @@
 #pragma once
 // The UI backend interface: everything uikit shows to a person goes through one
-// Backend. uikit calls it only through thin wrappers (MessageBox, ...) that
+// Backend. uikit calls it only through thin wrappers (MessageBox, DoModal,
+// CFileDialog, CMenu::TrackPopupMenu, the wait cursor, ReportError) that
 // check their arguments and supply defaults. Backends: console (no display,
 // the default), scripted (tests), Qt (real windows, loaded as a plugin).
+//
+// A drawing backend builds its widgets from the window model (window.h): each
+// dialog's template in dialog units and its font, the controls' state, the
+// grid as a view over its GridModel (grid_model.h), label captions through
+// SplitLabelCaption (label.h); it hears of every change through
+// WindowChanged, and hands the user's input back through input.h.
 #include <string>
 
 #include "uikit/api.h"
+#include "uikit/geometry.h"
 #include "uikit/types.h"
 
 class CWnd;
+class CDialog;
 
 namespace uikit {
 
 class Module;
+class Window;
+struct MenuNode;
+struct FileDialogRequest;
+enum class WindowChange;
 
 // One message box as the wrappers hand it over: texts in code page 932.
 struct MessageBoxRequest {
@@ -23,12 +36,38 @@ struct MessageBoxRequest {
   const Module* module = nullptr;  // the module whose state was current
 };
 
+// A popup menu to track.
+struct PopupMenuRequest {
+  const MenuNode* menu = nullptr;
+  CPoint point;                    // on the screen
+  UINT flags = 0;                  // TPM_*
+  CWnd* owner = nullptr;
+};
+
 class UIKIT_API Backend {
  public:
   virtual ~Backend();
   virtual const char* name() const = 0;
   // Shows the box and returns the button chosen (IDOK, IDCANCEL, IDYES, IDNO).
   virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;
+
+  // The modal loop of a dialog that is built, initialised and shown: returns
+  // once dialog.HasEnded(). Runs nest: a handler inside may start another.
+  // Default: the dialog cannot be shown and ends as cancelled.
+  virtual void RunModal(CDialog& dialog);
+  // The dialog called EndDialog; a backend's loop may stop now.
+  virtual void EndModal(CDialog& dialog);
+  // The open or save dialog: IDOK with *path set, or IDCANCEL. Default: IDCANCEL.
+  virtual int ShowFileDialog(const FileDialogRequest& request, std::string* path);
+  // A popup menu: the command chosen, 0 for none. Default: 0.
+  virtual UINT TrackPopupMenu(const PopupMenuRequest& request);
+  // The wait cursor on or off.
+  virtual void SetWaitCursor(bool on);
+  // A window was created, changed or is about to be destroyed.
+  virtual void WindowChanged(Window& window, WindowChange what);
+  // A programming error found by uikit (error.h). Default: printed on
+  // standard error.
+  virtual void ReportError(const std::string& what);
 };
 
 // The backend in use: the one installed last, else the console backend.

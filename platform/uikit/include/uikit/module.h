@@ -9,7 +9,7 @@
 
 namespace uikit {
 
-struct ModuleResources;  // a module's dialog templates, menus and version block
+struct ModuleResources;  // a module's dialog templates, menus and version block (resources.h)
 
 class UIKIT_API Module {
  public:

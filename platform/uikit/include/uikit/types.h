@@ -1,10 +1,28 @@
 #pragma once
-// The plain types and constants of the class library: BOOL, message-box styles
-// and the command results that dialogs and message boxes return.
+// The plain types and constants of the class library: BOOL, the integer types
+// of window messages, the handles, message-box styles and the command results
+// that dialogs and message boxes return.
 #include <cstdint>
 
 typedef int BOOL;  // 32 bits, TRUE 1 / FALSE 0, as the exports pass it
 typedef unsigned int UINT;
+typedef std::uint16_t WORD;
+typedef std::uint32_t DWORD;
+typedef std::uintptr_t WPARAM;  // the two arguments of a window message
+typedef std::intptr_t LPARAM;
+typedef std::intptr_t LRESULT;  // what a window message answers
+typedef std::intptr_t INT_PTR;  // the result of DoModal
+typedef const char* LPCTSTR;    // texts are code page 932 bytes
+typedef char* LPTSTR;
+
+namespace uikit {
+class Window;
+class Module;
+}  // namespace uikit
+// A window: the object uikit owns (null: no window).
+typedef uikit::Window* HWND;
+// A module: a table library registered with uikit (null: the host).
+typedef const uikit::Module* HINSTANCE;
 #ifndef TRUE
 #define TRUE 1
 #define FALSE 0

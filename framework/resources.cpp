@@ -1,0 +1,60 @@
+// The templates of the framework's shared dialogs, in dialog units.
+#include "resources.h"
+
+#include "pattran_list.h"
+#include "pattran_op.h"
+#include "uikit/styles.h"
+#include "version_dlg.h"
+#include "wait_dlg.h"
+
+constexpr uikit::DialogFont kDialogFont{"ＭＳ Ｐゴシック", 9};
+
+namespace {
+
+using uikit::ControlKind;
+constexpr DWORD kModal = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kButton = WS_TABSTOP;
+constexpr DWORD kDefaultButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
+
+// 6000 "パターン名変更".
+constexpr uikit::ControlTemplate kPattranListControls[] = {
+    {ControlKind::Label, CPattranList::kPromptId, "変更したい名前を選択して下さい", 7, 7, 130, 10, 0},
+    {ControlKind::ListBox, CPattranList::kListId, "", 7, 20, 130, 146, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+    {ControlKind::Button, CPattranList::kChangeId, "変更(&C)...", 144, 20, 50, 14, kButton},
+    {ControlKind::Button, IDOK, "OK", 144, 132, 50, 14, kDefaultButton},
+    {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 144, 152, 50, 14, kButton},
+};
+
+// 6011 "パターン名の編集": the name in text mode, at most 40 bytes.
+constexpr uikit::VelEditProperties kNameEdit{uikit::VelDataType::String, 0, 0, CPattranOp::kMaxNameBytes};
+constexpr uikit::ControlTemplate kPattranOpControls[] = {
+    {ControlKind::Label, CPattranOp::kPromptId, "変更後の名前を入力して下さい", 7, 7, 150, 10, 0},
+    {ControlKind::NumericEdit, CPattranOp::kEditId, "", 7, 20, 180, 14, WS_BORDER | WS_TABSTOP, &kNameEdit},
+    {ControlKind::Label, CPattranOp::kHintId, "全角20文字まで入力できます", 7, 38, 150, 10, 0},
+    {ControlKind::Button, IDOK, "OK", 82, 54, 50, 14, kDefaultButton},
+    {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 137, 54, 50, 14, kButton},
+};
+
+// 6518 "バージョン情報": the version line is replaced when the dialog starts.
+constexpr uikit::ControlTemplate kVersionControls[] = {
+    {ControlKind::Static, CVersionDlg::kVersionId, "version 2.00", 10, 10, 150, 10, SS_CENTER},
+    {ControlKind::Static, IDC_STATIC, "規格テーブル ライブラリ", 10, 24, 150, 10, SS_CENTER},
+    {ControlKind::Button, IDOK, "OK", 60, 42, 50, 14, kDefaultButton},
+};
+
+// 6504 "規格": the busy notice, visible at creation, centred on the screen.
+constexpr uikit::ControlTemplate kWaitControls[] = {
+    {ControlKind::Static, IDC_STATIC, "処理中です。しばらくお待ち下さい。", 10, 12, 150, 10, SS_CENTER},
+};
+
+constexpr uikit::DialogTemplate kDialogs[] = {
+    {CPattranList::kTemplateId, "パターン名変更", 0, 0, 201, 173, kModal, kDialogFont, kPattranListControls},
+    {CPattranOp::kTemplateId, "パターン名の編集", 0, 0, 194, 75, kModal, kDialogFont, kPattranOpControls},
+    {CVersionDlg::kTemplateId, "バージョン情報", 0, 0, 170, 63, kModal, kDialogFont, kVersionControls},
+    {CWaitDlg::kTemplateId, "規格", 0, 0, 170, 34, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_VISIBLE,
+     kDialogFont, kWaitControls},
+};
+
+}  // namespace
+
+const uikit::ResourceTable kFrameworkResources{kDialogs, {}};

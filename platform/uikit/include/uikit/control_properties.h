@@ -1,0 +1,32 @@
+#pragma once
+// The saved properties of the hosted controls, as a dialog template carries
+// them: the numeric edit's data type, limits and maximum length, and the
+// grid's columns, header texts, widths and row headers.
+#include "uikit/span.h"
+
+namespace uikit {
+
+// The numeric edit control (CVel_Edit).
+enum class VelDataType { Int, Double, String };  // "int", "double", "CString"
+
+struct VelEditProperties {
+  VelDataType dataType = VelDataType::Double;
+  double minValue = 0;     // the input limits of "int" and "double"
+  double maxValue = 0;
+  int maxLength = 0;       // "CString": most bytes (code page 932) the user may type; 0 = no limit
+};
+
+// The grid control (CSpreadSheet).
+struct GridColumn {
+  const char* header;  // header text of the column
+  int width;           // in dialog units
+};
+
+struct GridProperties {
+  Span<GridColumn> columns;      // data columns 1.. in order
+  int rows = 0;                  // data rows at creation
+  Span<const char*> rowHeaders;  // texts of the row headers 1.. (fewer: the rest show their numbers)
+  int rowHeaderWidth = 24;       // in dialog units
+};
+
+}  // namespace uikit

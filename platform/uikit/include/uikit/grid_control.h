@@ -1,0 +1,43 @@
+#pragma once
+// GridControl: the state of a grid window beside its model: the current cell
+// (the one the next cell call addresses), the active cell (the user's
+// selection), and the layout in dialog units that turns a point into a cell,
+// with the first row shown (the scroll position a view keeps up to date).
+#include "uikit/api.h"
+#include "uikit/control_properties.h"
+#include "uikit/geometry.h"
+#include "uikit/grid_model.h"
+
+namespace uikit {
+
+class UIKIT_API GridControl {
+ public:
+  static constexpr int kRowHeight = 10;     // dialog units, every row and the header row
+  static constexpr int kDefaultWidth = 40;  // a column the template gives no width
+
+  explicit GridControl(const GridProperties* properties);
+
+  GridModel& model() { return m_model; }
+  const GridModel& model() const { return m_model; }
+
+  long currentColumn = 1;
+  long currentRow = 1;
+  long activeColumn = 1;
+  long activeRow = 1;
+  long topRow = 1;  // the first data row shown
+
+  // Width of column col in dialog units (0: the row headers).
+  int ColumnWidth(long col) const;
+  // The cell under a point of the grid's client area: data cells from 1,
+  // headers as 0; false outside every cell.
+  bool CellAt(const CPoint& client, long* col, long* row) const;
+  // The cell's rectangle in the client area; empty for a hidden row or one
+  // above topRow.
+  CRect CellRect(long col, long row) const;
+
+ private:
+  GridModel m_model;
+  std::vector<int> m_widths;  // per column, 0 = the row headers
+};
+
+}  // namespace uikit

@@ -1,0 +1,48 @@
+#pragma once
+// User input: the entry points through which every backend delivers what a
+// person does to a dialog. They act as the control would on screen: a
+// disabled or hidden control takes nothing, a numeric edit takes only what
+// its validation allows, and the dialog hears of it through the same
+// notifications (WM_COMMAND, control events, WM_CONTEXTMENU) as from real
+// input. Each returns false when the input reached nothing.
+#include <string_view>
+
+#include "uikit/api.h"
+#include "uikit/geometry.h"
+#include "uikit/types.h"
+
+namespace uikit {
+class Window;
+
+namespace input {
+
+// Buttons: a push button is pressed, a check box toggles, a radio button is
+// checked and the others of its group cleared.
+UIKIT_API bool Click(Window& button);
+// Whether a check box ends checked: clicked only when it is not so already.
+UIKIT_API bool SetCheck(Window& checkBox, bool checked);
+// List and combo boxes: the item becomes the selection.
+UIKIT_API bool SelectItem(Window& list, int index);
+// List boxes: the item is selected, then double-clicked.
+UIKIT_API bool DoubleClickItem(Window& list, int index);
+// Edits and numeric edits: focus, the old text selected and typed over
+// character by character (a numeric edit refuses invalid keystrokes; an
+// empty text deletes), then the focus leaves and the control keeps the text,
+// or its old text when the result is no value. A numeric edit raises its
+// change event, an edit EN_CHANGE, when the text changed.
+UIKIT_API bool TypeText(Window& edit, std::string_view text);
+// Keys to a dialog: through PreTranslateMessage, then Enter presses the
+// default button and Esc cancels.
+UIKIT_API bool PressKey(Window& dialog, WPARAM key);
+// The dialog's close box.
+UIKIT_API bool CloseBox(Window& dialog);
+// Grids: a click makes the cell active; a double click also raises the
+// double-click event; a right click asks the context menu at the cell.
+UIKIT_API bool ClickCell(Window& grid, long col, long row);
+UIKIT_API bool DoubleClickCell(Window& grid, long col, long row);
+UIKIT_API bool RightClickCell(Window& grid, long col, long row);
+// A right click on any control, at its centre.
+UIKIT_API bool RightClick(Window& control);
+
+}  // namespace input
+}  // namespace uikit

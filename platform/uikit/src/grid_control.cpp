@@ -1,0 +1,62 @@
+// The grid control's layout: columns side by side after the row headers,
+// rows of one height below the header row, hidden rows taking no room.
+#include "uikit/grid_control.h"
+
+namespace uikit {
+
+GridControl::GridControl(const GridProperties* properties)
+    : m_model(properties ? long(properties->columns.size()) : 0, properties ? properties->rows : 0) {
+  if (!properties) {
+    m_widths.push_back(kDefaultWidth);
+    return;
+  }
+  m_widths.push_back(properties->rowHeaderWidth > 0 ? properties->rowHeaderWidth : kDefaultWidth);
+  long col = 1;
+  for (const GridColumn& c : properties->columns) {
+    m_widths.push_back(c.width > 0 ? c.width : kDefaultWidth);
+    m_model.SetText(0, col++, c.header ? c.header : "");
+  }
+  long row = 1;
+  for (const char* header : properties->rowHeaders) m_model.SetText(row++, 0, header ? header : "");
+}
+
+int GridControl::ColumnWidth(long col) const {
+  return col >= 0 && col < long(m_widths.size()) ? m_widths[std::size_t(col)] : 0;
+}
+
+bool GridControl::CellAt(const CPoint& client, long* col, long* row) const {
+  if (client.x < 0 || client.y < 0) return false;
+  long x = client.x, c = 0;
+  while (c < long(m_widths.size()) && x >= m_widths[std::size_t(c)]) x -= m_widths[std::size_t(c++)];
+  if (c >= long(m_widths.size())) return false;
+  long r = 0;
+  if (client.y >= kRowHeight) {
+    long y = client.y - kRowHeight;
+    r = topRow < 1 ? 1 : topRow;
+    for (;; ++r) {
+      if (r > m_model.rowCount()) return false;
+      if (m_model.isRowHidden(r)) continue;
+      if (y < kRowHeight) break;
+      y -= kRowHeight;
+    }
+  }
+  *col = c;
+  *row = r;
+  return true;
+}
+
+CRect GridControl::CellRect(long col, long row) const {
+  if (col < 0 || col >= long(m_widths.size()) || row < 0 || row > m_model.rowCount()) return CRect();
+  long left = 0;
+  for (long c = 0; c < col; ++c) left += m_widths[std::size_t(c)];
+  long top = 0;
+  if (row > 0) {
+    if (row < topRow || m_model.isRowHidden(row)) return CRect();
+    top = kRowHeight;
+    for (long r = topRow < 1 ? 1 : topRow; r < row; ++r)
+      if (!m_model.isRowHidden(r)) top += kRowHeight;
+  }
+  return CRect(left, top, left + m_widths[std::size_t(col)], top + kRowHeight);
+}
+
+}  // namespace uikit

@@ -1,0 +1,217 @@
+// User input as a control on screen takes it, told to the dialog through
+// the same messages as real input.
+#include "uikit/input.h"
+
+#include <algorithm>
+
+#include "internal.h"
+#include "uikit/cp932.h"
+#include "uikit/grid_control.h"
+#include "uikit/message_map.h"
+#include "uikit/spreadsheet.h"
+#include "uikit/styles.h"
+#include "uikit/vel_edit.h"
+
+namespace uikit::input {
+namespace {
+
+// A control a person can reach: shown and enabled, in a dialog that is enabled.
+bool Reachable(const Window& control) {
+  if (!control.IsShownOnScreen()) return false;
+  for (const Window* w = &control; w; w = w->parent())
+    if (!w->enabled()) return false;
+  return true;
+}
+
+void Notify(Window& control, UINT code) {
+  if (Window* dialog = control.parent())
+    dialog->Handle()->SendMessage(WM_COMMAND, MAKEWPARAM(unsigned(control.id()), code), reinterpret_cast<LPARAM>(&control));
+}
+
+void RaiseEvent(Window& control, UINT event, long a, long b) {
+  EventArgs args;
+  args.values[0] = a;
+  args.values[1] = b;
+  if (Window* dialog = control.parent())
+    dialog->Handle()->SendMessage(WM_CONTROL_EVENT, MAKEWPARAM(unsigned(control.id()), event), reinterpret_cast<LPARAM>(&args));
+}
+
+void Focus(Window& control) { control.topLevel().SetFocus(&control); }
+
+// The characters of a text as keystrokes: a double-byte character is one.
+std::vector<std::string_view> Keystrokes(std::string_view text) {
+  std::vector<std::string_view> keys;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    keys.push_back(text.substr(i, width));
+    i += width;
+  }
+  return keys;
+}
+
+bool IsDataCell(const GridControl& grid, long col, long row) {
+  return col >= 1 && col <= grid.model().columnCount() && row >= 1 && row <= grid.model().rowCount() &&
+         !grid.model().isRowHidden(row);
+}
+
+// Scrolls the grid so that row shows, as a person would before clicking it.
+void ScrollIntoView(Window& window, GridControl& grid, long row) {
+  const long visible = std::max(1L, (window.rect().Height() - GridControl::kRowHeight) / GridControl::kRowHeight);
+  if (row < grid.topRow || row >= grid.topRow + visible) grid.topRow = row;
+}
+
+bool ContextMenuAt(Window& control, CPoint client) {
+  CWnd* wnd = control.Handle();
+  CPoint screen = client;
+  wnd->ClientToScreen(&screen);
+  wnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&control), MAKELPARAM(screen.x, screen.y));
+  return true;
+}
+
+}  // namespace
+
+bool Click(Window& button) {
+  if (button.kind() != ControlKind::Button || button.IsGroupBox() || !Reachable(button)) return false;
+  Focus(button);
+  switch (button.buttonType()) {
+    case BS_AUTOCHECKBOX:
+      button.SetCheck(button.check() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+      break;
+    case BS_AUTORADIOBUTTON: {
+      // The group: the radio buttons around this one up to WS_GROUP marks.
+      const auto& siblings = button.parent()->children();
+      std::size_t at = 0;
+      while (siblings[at].get() != &button) ++at;
+      std::size_t first = at;
+      while (first > 0 && !(siblings[first]->style() & WS_GROUP) && siblings[first - 1]->IsRadioButton()) --first;
+      for (std::size_t i = first; i < siblings.size(); ++i) {
+        Window& other = *siblings[i];
+        if (i > first && ((other.style() & WS_GROUP) || !other.IsRadioButton())) break;
+        other.SetCheck(&other == &button ? BST_CHECKED : BST_UNCHECKED);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  Notify(button, BN_CLICKED);
+  return true;
+}
+
+bool SetCheck(Window& checkBox, bool checked) {
+  if (!checkBox.IsCheckBox() || !Reachable(checkBox)) return false;
+  if ((checkBox.check() == BST_CHECKED) == checked) return true;
+  return Click(checkBox);
+}
+
+bool SelectItem(Window& list, int index) {
+  const bool combo = list.kind() == ControlKind::ComboBox;
+  if ((!combo && list.kind() != ControlKind::ListBox) || !Reachable(list)) return false;
+  if (index < 0 || index >= int(list.items().size())) return false;
+  Focus(list);
+  list.SetSelection(index);
+  if (combo)
+    Notify(list, CBN_SELCHANGE);
+  else if (list.style() & LBS_NOTIFY)
+    Notify(list, LBN_SELCHANGE);
+  return true;
+}
+
+bool DoubleClickItem(Window& list, int index) {
+  if (list.kind() != ControlKind::ListBox || !SelectItem(list, index)) return false;
+  if (list.style() & LBS_NOTIFY) Notify(list, LBN_DBLCLK);
+  return true;
+}
+
+bool TypeText(Window& edit, std::string_view text) {
+  if ((edit.kind() != ControlKind::Edit && edit.kind() != ControlKind::NumericEdit) || !Reachable(edit)) return false;
+  Focus(edit);
+  // The old text is selected whole: the first keystroke the control takes
+  // replaces it, refused keystrokes leave it; typing nothing deletes it.
+  const std::string before = edit.text();
+  const VelEditProperties* rules = edit.editProperties();
+  std::string typed;
+  bool replaced = text.empty();
+  for (std::string_view key : Keystrokes(text)) {
+    std::string candidate = (replaced ? typed : std::string()) + std::string(key);
+    const bool taken = rules ? ValidateVelEditText(*rules, candidate) != VelInput::Invalid
+                             : static_cast<unsigned char>(key[0]) >= 0x20;
+    if (!taken) continue;
+    typed = std::move(candidate);
+    replaced = true;
+  }
+  if (!replaced) typed = before;
+  // Leaving the field: a text that is no value gives way to the old one.
+  if (rules && ValidateVelEditText(*rules, typed) != VelInput::Acceptable) typed = before;
+  if (typed == before) return true;
+  edit.SetText(typed);
+  if (rules)
+    RaiseEvent(edit, CVel_Edit::kChangeEvent, 0, 0);
+  else
+    Notify(edit, EN_CHANGE);
+  return true;
+}
+
+bool PressKey(Window& dialog, WPARAM key) {
+  if (dialog.kind() != ControlKind::Dialog || !dialog.visible() || !dialog.enabled()) return false;
+  MSG msg;
+  msg.hwnd = dialog.focus() ? dialog.focus() : &dialog;
+  msg.message = WM_KEYDOWN;
+  msg.wParam = key;
+  // From the focus up to the dialog, each object may take the key first.
+  for (Window* w = msg.hwnd; w; w = w->parent())
+    if (w->attached() && w->attached()->PreTranslateMessage(&msg)) return true;
+  int id = 0;
+  if (key == VK_RETURN) {
+    id = IDOK;
+    for (const auto& child : dialog.children())
+      if (child->kind() == ControlKind::Button && child->buttonType() == BS_DEFPUSHBUTTON) id = child->id();
+  } else if (key == VK_ESCAPE) {
+    id = IDCANCEL;
+  } else {
+    return false;
+  }
+  Window* button = dialog.FindChild(id);
+  if (button && !Reachable(*button)) return false;  // a disabled default button takes no Enter
+  dialog.Handle()->SendMessage(WM_COMMAND, MAKEWPARAM(unsigned(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  return true;
+}
+
+bool CloseBox(Window& dialog) {
+  if (dialog.kind() != ControlKind::Dialog || !(dialog.style() & WS_SYSMENU) || !dialog.visible()) return false;
+  dialog.Handle()->SendMessage(WM_CLOSE, 0, 0);
+  return true;
+}
+
+bool ClickCell(Window& grid, long col, long row) {
+  GridControl* control = grid.grid();
+  if (!control || !Reachable(grid) || !IsDataCell(*control, col, row)) return false;
+  Focus(grid);
+  ScrollIntoView(grid, *control, row);
+  // The press at the cell's place, as the grid takes a press.
+  const CRect cell = control->CellRect(col, row);
+  grid.Handle()->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+  grid.Handle()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+  return true;
+}
+
+bool DoubleClickCell(Window& grid, long col, long row) {
+  if (!ClickCell(grid, col, row)) return false;
+  RaiseEvent(grid, CSpreadSheet::kDblClickEvent, col, row);
+  return true;
+}
+
+bool RightClickCell(Window& grid, long col, long row) {
+  GridControl* control = grid.grid();
+  if (!control || !Reachable(grid) || !IsDataCell(*control, col, row)) return false;
+  ScrollIntoView(grid, *control, row);
+  const CRect cell = control->CellRect(col, row);
+  return ContextMenuAt(grid, CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+}
+
+bool RightClick(Window& control) {
+  if (!Reachable(control)) return false;
+  return ContextMenuAt(control, CPoint(control.rect().Width() / 2, control.rect().Height() / 2));
+}
+
+}  // namespace uikit::input

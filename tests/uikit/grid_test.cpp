@@ -1,0 +1,215 @@
+// The grid: its model (cells, headers, hidden rows that keep their numbers,
+// the pool of long texts, the begin/end notifications), the operations of
+// CSpreadSheet, and a user's clicks on cells through the scripted backend.
+#include <gtest/gtest.h>
+
+#include "test_dialogs.h"
+#include "uikit/grid_control.h"
+#include "uikit/grid_model.h"
+
+using namespace test_ids;
+namespace script = uikit::script;
+
+namespace {
+
+// Records the notifications a view would get.
+struct RecordingView : uikit::GridObserver {
+  std::vector<std::string> told;
+  void BeginChange(const uikit::GridChange& c) override { told.push_back("begin " + Name(c)); }
+  void EndChange(const uikit::GridChange& c) override { told.push_back("end " + Name(c)); }
+  static std::string Name(const uikit::GridChange& c) {
+    static const char* kinds[] = {"reset", "insert", "remove", "cells", "hidden", "move up"};
+    return std::string(kinds[c.kind]) + " " + std::to_string(c.first) + "-" + std::to_string(c.last);
+  }
+};
+
+std::vector<std::string> Column(const uikit::GridModel& model, long col) {
+  std::vector<std::string> texts;
+  for (long row = 1; row <= model.rowCount(); ++row) texts.emplace_back(model.data(row, col));
+  return texts;
+}
+
+}  // namespace
+
+TEST(GridModelTest, CellsHeadersAndRequestsOutsideTheTable) {
+  uikit::GridModel model(3, 2);
+  model.SetText(1, 1, "short");
+  model.SetText(2, 3, "a text longer than a cell record holds");
+  model.SetText(0, 2, "header B");
+  model.SetText(2, 0, "row two");
+  model.SetText(3, 1, "beyond the rows");  // ignored
+  model.SetText(1, 4, "beyond the columns");
+  EXPECT_EQ(model.data(1, 1), "short");
+  EXPECT_EQ(model.data(2, 3), "a text longer than a cell record holds");
+  EXPECT_EQ(model.data(0, 2), "header B");
+  EXPECT_EQ(model.data(2, 0), "row two");
+  for (auto [row, col] : {std::pair{3L, 1L}, {1L, 4L}, {-1L, 1L}, {1L, -1L}, {0L, 9L}}) EXPECT_EQ(model.data(row, col), "");
+  EXPECT_FALSE(model.isRowHidden(0));
+  EXPECT_FALSE(model.isRowHidden(99));
+}
+
+TEST(GridModelTest, DeletedRowsMoveTheRowsBelowUpAndHiddenRowsKeepTheirNumbers) {
+  uikit::GridModel model(1, 5);
+  const char* texts[] = {"one", "two", "three, a long text in the pool", "four", "five"};
+  for (long r = 1; r <= 5; ++r) model.SetText(r, 1, texts[r - 1]);
+  model.SetRowHidden(2, true);
+  model.SetRowHidden(4, true);
+  EXPECT_EQ(model.data(4, 1), "four") << "a hidden row keeps its number and its text";
+  model.DeleteRowMovingUp(3);
+  EXPECT_EQ(model.rowCount(), 5) << "the row count stays; the last row is empty";
+  EXPECT_EQ(Column(model, 1), (std::vector<std::string>{"one", "two", "four", "five", ""}));
+  EXPECT_TRUE(model.isRowHidden(2));
+  EXPECT_TRUE(model.isRowHidden(3)) << "the hidden mark moved up with its row";
+  EXPECT_FALSE(model.isRowHidden(4));
+  model.SetRowCount(2);
+  model.SetRowCount(3);
+  EXPECT_EQ(Column(model, 1), (std::vector<std::string>{"one", "two", ""}));
+  EXPECT_FALSE(model.isRowHidden(3));
+}
+
+TEST(GridModelTest, RewrittenLongTextsDoNotGrowThePoolWithoutBound) {
+  uikit::GridModel model(10, 1000);
+  for (int pass = 0; pass < 20; ++pass)
+    for (long r = 1; r <= 1000; ++r)
+      for (long c = 1; c <= 10; ++c) model.SetText(r, c, std::string(20 + (pass + r + c) % 30, char('a' + pass)));
+  EXPECT_LT(model.PoolBytes(), 4u * 1000 * 10 * 50) << "the pool is compacted";
+  EXPECT_EQ(model.data(7, 3), std::string(20 + (19 + 7 + 3) % 30, char('a' + 19)));
+  model.SetRowCount(0);
+  EXPECT_EQ(model.PoolBytes(), 0u);
+}
+
+TEST(GridModelTest, ViewsAreToldOfChangesAndOfOneResetWhilePaintingIsOff) {
+  uikit::GridModel model(2, 0);
+  RecordingView view;
+  model.AddObserver(&view);
+  model.SetRowCount(3);
+  model.SetText(2, 1, "x");
+  model.SetRowHidden(2, true);
+  model.SetRowHidden(2, true);  // no change, nothing told
+  model.SetRedraw(false);
+  model.SetRowCount(100);
+  for (long r = 1; r <= 100; ++r) model.SetText(r, 2, "y");
+  model.SetRedraw(true);
+  model.DeleteRowMovingUp(1);
+  model.RemoveObserver(&view);
+  model.SetText(1, 1, "unseen");
+  EXPECT_EQ(view.told, (std::vector<std::string>{"begin insert 1-3", "end insert 1-3", "begin cells 2-2", "end cells 2-2",
+                                                 "begin hidden 2-2", "end hidden 2-2", "begin reset 1-3", "end reset 1-100",
+                                                 "begin move up 1-100", "end move up 1-100"}));
+}
+
+TEST(GridModelTest, HoldsTenThousandRowsInOneArray) {
+  uikit::GridModel model(10, 10000);
+  for (long r = 1; r <= 10000; ++r)
+    for (long c = 1; c <= 10; ++c) model.SetText(r, c, "123.45");
+  EXPECT_EQ(model.PoolBytes(), 0u) << "short texts live in the cell records";
+  EXPECT_EQ(model.data(10000, 10), "123.45");
+}
+
+// The grid in a dialog, through CSpreadSheet, as the editors use it.
+class SpreadSheetTest : public UiModuleTest {
+ protected:
+  void SetUp() override {
+    UiModuleTest::SetUp();
+    ASSERT_TRUE(dialog.Create(kMain));  // hidden, as at fill time
+  }
+  MainDialog dialog;
+};
+
+TEST_F(SpreadSheetTest, TheOperationsOfTheEditors) {
+  CSpreadSheet& grid = dialog.m_grid;
+  EXPECT_EQ(grid.GetMaxCols(), 3);
+  EXPECT_EQ(grid.GetMaxRows(), 4) << "the template's rows";
+  grid.SetCol(2);
+  grid.SetRow(0);
+  EXPECT_EQ(grid.GetText(), "B") << "the design-time header text";
+  grid.SetCol(0);
+  grid.SetRow(2);
+  EXPECT_EQ(grid.GetText(), "r2") << "a design-time row header";
+
+  grid.SetReDraw(FALSE);
+  grid.SetMaxRows(3);
+  for (long r = 1; r <= 3; ++r) grid.SetText(1, r, CString("row ") + std::to_string(r).c_str());
+  grid.SetText(2, 3, COleVariant("variant"));
+  grid.SetReDraw(TRUE);
+  EXPECT_EQ(grid.GetMaxRows(), 3);
+  grid.SetCol(2);
+  grid.SetRow(3);
+  EXPECT_EQ(grid.GetText(), "variant");
+
+  grid.SetCol(1);
+  grid.SetRow(3);
+  grid.SetAction(CSpreadSheet::kActionActivateCell);
+  EXPECT_EQ(grid.GetActiveRow(), 3);
+  EXPECT_EQ(grid.GetActiveCol(), 1);
+
+  grid.SetRow(2);
+  grid.SetRowHidden(TRUE);
+  EXPECT_TRUE(grid.GetRowHidden());
+  grid.SetRow(1);
+  grid.SetAction(CSpreadSheet::kActionDeleteRow);
+  grid.SetMaxRows(grid.GetMaxRows() - 1);
+  EXPECT_EQ(grid.GetMaxRows(), 2);
+  grid.SetRow(1);
+  EXPECT_EQ(grid.GetText(), "row 2");
+  EXPECT_TRUE(grid.GetRowHidden()) << "row 2 moved up with its hidden mark";
+  grid.SetRow(2);
+  EXPECT_EQ(grid.GetText(), "row 3");
+
+  grid.SetAction(3);  // an action the editors never use: nothing happens
+  grid.SetRow(9);
+  grid.SetAction(CSpreadSheet::kActionActivateCell);  // not a data row: the active cell stays
+  EXPECT_EQ(grid.GetActiveRow(), 3);
+  EXPECT_EQ(grid.GetText(), "");
+}
+
+// A user's clicks on the grid of a modal dialog.
+using GridInputTest = UiModuleTest;
+
+TEST_F(GridInputTest, ADoubleClickActivatesTheCellAndRaisesTheEvent) {
+  MainDialog dialog;
+  ui.Queue({script::DoubleClickCell(kGrid, 2, 3),
+            script::Inspect([&](CDialog&) {
+              EXPECT_EQ(dialog.m_grid.GetActiveRow(), 3);
+              EXPECT_EQ(dialog.m_grid.GetActiveCol(), 2);
+            }),
+            script::ClickCell(kGrid, 1, 4), script::Escape()});
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "grid dblclick 2,3", "hide"}));
+}
+
+TEST_F(GridInputTest, ARightClickShowsTheMenuAtTheCellWhichBecomesActive) {
+  MainDialog dialog;
+  ui.Queue({script::RightClickCell(kGrid, 3, 2), script::MenuCommand(kCommandC), script::RightClickCell(kGrid, 1, 4),
+            script::DismissMenu(), script::RightClick(kList), script::Escape()});
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "menu 512 at row 2", "menu 0 at row 4",
+                                                     "context menu elsewhere", "hide"}));
+  ASSERT_EQ(ui.Menus().size(), 2u);
+  EXPECT_EQ(ui.Menus()[0].items, (std::vector<std::string>{"A(&A)", "B(&B)", "-", "C(&C)"}));
+  EXPECT_EQ(ui.Menus()[0].ownerTitle, "Main");
+}
+
+TEST_F(GridInputTest, HiddenRowsAndGrayedCommandsCannotBeChosen) {
+  CollectFailures();
+  MainDialog dialog;
+  ui.Queue({script::Inspect([&](CDialog&) {
+              dialog.m_grid.SetRow(2);
+              dialog.m_grid.SetRowHidden(TRUE);
+            }),
+            script::RightClickCell(kGrid, 1, 3), script::MenuCommand(kCommandB)});
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "menu 0 at row 3", "hide"}))
+      << "the point of row 3 passes over hidden row 2";
+  EXPECT_TRUE(Failed("no enabled command 511"));
+
+  failures.clear();
+  MainDialog again;
+  ui.Queue({script::Inspect([&](CDialog&) {
+              again.m_grid.SetRow(2);
+              again.m_grid.SetRowHidden(TRUE);
+            }),
+            script::ClickCell(kGrid, 1, 2)});
+  again.DoModal();
+  EXPECT_TRUE(Failed("shows no cell (1, 2)"));
+}
