@@ -1,6 +1,8 @@
-// The templates of the framework's shared dialogs, in dialog units.
+// The templates of the framework's shared dialogs, in dialog units, and the
+// table editors' context menus.
 #include "resources.h"
 
+#include "editor_ids.h"
 #include "pattran_list.h"
 #include "pattran_op.h"
 #include "uikit/styles.h"
@@ -55,6 +57,32 @@ constexpr uikit::DialogTemplate kDialogs[] = {
      kDialogFont, kWaitControls},
 };
 
+// The grid's context menus; the commands are the items of the first popup,
+// whose own caption is never shown.
+constexpr uikit::MenuItemTemplate kEntryMenuItems[] = {
+    {kEntryMenuAdd, "追加(&I)", 0, {}},
+    {kEntryMenuChange, "編集(&E)", 0, {}},
+    {kEntryMenuDelete, "削除(&D)", 0, {}},
+    {0, nullptr, MF_SEPARATOR, {}},
+    {kEntryMenuShowAll, "すべて表示(&A)", 0, {}},
+};
+constexpr uikit::MenuItemTemplate kEntryMenuBar[] = {{0, "menu1", MF_POPUP, kEntryMenuItems}};
+constexpr uikit::MenuItemTemplate kChangeOnlyItems[] = {{kEntryMenuChange, "編集(&E)", 0, {}}};
+constexpr uikit::MenuItemTemplate kChangeOnlyBar[] = {{0, "menu1", MF_POPUP, kChangeOnlyItems}};
+constexpr uikit::MenuItemTemplate kPCSteelMenuItems[] = {
+    {kPCSteelMenuAdd, "追加(&I)", 0, {}},
+    {kPCSteelMenuChange, "編集(&E)", 0, {}},
+    {kPCSteelMenuDelete, "削除(&D)", 0, {}},
+};
+constexpr uikit::MenuItemTemplate kPCSteelMenuBar[] = {{0, "menu1", MF_POPUP, kPCSteelMenuItems}};
+
+constexpr uikit::MenuTemplate kMenus[] = {
+    {kEntryMenuId, kEntryMenuBar},
+    {kPCSteelMenuId, kPCSteelMenuBar},
+};
+
 }  // namespace
 
-const uikit::ResourceTable kFrameworkResources{kDialogs, {}};
+const uikit::MenuTemplate kChangeOnlyMenus[1] = {{kEntryMenuId, kChangeOnlyBar}};
+
+const uikit::ResourceTable kFrameworkResources{kDialogs, kMenus};

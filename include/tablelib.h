@@ -30,6 +30,15 @@
  *     The name of pattern n, or "-5" (bad number) / "-3" (no folder), in a
  *     static buffer of the library, valid until its next GetPatanName call.
  *
+ *   void hyouji(void)
+ *   int EditorDisp(void)
+ *     Open the library's table editor, a modal dialog, on the current folder
+ *     and pattern (a message box instead when no folder or no valid pattern is
+ *     set). When it closes, the table holds again the pattern that was current
+ *     when it opened, read from its file. EditorDisp returns 1 when a pattern
+ *     file was written while the editor ran, else 0; hyouji returns nothing.
+ *     (In the libraries that have their editor.)
+ *
  *   int GetKikakuSu(void)
  *     The number of entries of the current pattern (not in the allowable-
  *     stress libraries); -1 while no pattern file has been opened since the
@@ -55,6 +64,8 @@ typedef int (*tablelib_SetPath_fn)(const char* folder);
 typedef void (*tablelib_SetPatan_fn)(int n);
 typedef const char* (*tablelib_GetPatanName_fn)(int n);
 typedef int (*tablelib_GetKikakuSu_fn)(void);
+typedef void (*tablelib_hyouji_fn)(void);
+typedef int (*tablelib_EditorDisp_fn)(void);
 
 /* Attribute of the declarations of a directly linked library; empty for hosts. */
 #ifndef TABLELIB_EXPORT_ATTR

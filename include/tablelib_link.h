@@ -10,5 +10,8 @@ TABLELIB_EXTERN_C TABLELIB_EXPORT_ATTR void SetPatan(int n);
 TABLELIB_EXTERN_C TABLELIB_EXPORT_ATTR const char* GetPatanName(int n);
 /* Not in the allowable-stress libraries. */
 TABLELIB_EXTERN_C TABLELIB_EXPORT_ATTR int GetKikakuSu(void);
+/* In the libraries that have their editor. */
+TABLELIB_EXTERN_C TABLELIB_EXPORT_ATTR void hyouji(void);
+TABLELIB_EXTERN_C TABLELIB_EXPORT_ATTR int EditorDisp(void);
 
 #endif /* TABLELIB_LINK_H */
