@@ -4,16 +4,20 @@
 // derived dialog's pattern combo and grid; it fills the dialog when it is
 // first shown, switches patterns, offers and makes the saves, runs the
 // grid's context menu and the version dialog, adds, changes and deletes
-// entries through the kind's virtual operations, and runs the filter pass.
+// entries through the kind's virtual operations, runs the filter pass and
+// the columns' selection dialogs, and imports and exports CSV files.
 //
 // Grid and table: after every fill, grid row r (1-based) shows entry r of the
 // current pattern, the grid has exactly as many data rows as the table has
 // entries, and hidden (filtered) rows keep their numbers.
 //
 // Sections: construction and flags | the kind's operations | pattern and
-// saves | entries | filters | helpers for the kinds' main dialogs.
+// saves | entries | filters | CSV import and export | helpers for the
+// kinds' main dialogs.
 #include <initializer_list>
+#include <string>
 
+#include "comp_cond.h"
 #include "kikaku_base.h"
 #include "pattran_list.h"
 #include "uikit/controls.h"
@@ -98,6 +102,54 @@ class CListBaseDlg : public CDialog {
   // column, then each row hidden or shown once, with the grid's redrawing
   // suspended for the whole pass.
   void ApplyFilters();
+  // For the grid's current column: clears visible[row] of every row whose
+  // cell, read as a number (an empty cell reads as 0), fails the condition.
+  void FilterNumericColumn(CCompCond* condition, char* visible);
+  // The selection dialog of a number column (flags of CSelCond); on OK the
+  // new condition goes into *condition, the column's list position is
+  // remembered, and the rows are filtered again. Cancel changes nothing.
+  void SelectNumericFilter(CCompCond* condition, int column, const char* caption, int flags);
+  // The same for a text column: on OK the chosen text ("" for all) goes into
+  // *text, and the rows are filtered again.
+  void SelectStringFilter(CString* text, int column, const char* caption, int flags);
+  // Appends the column's distinct cell texts, hidden rows included, in the
+  // order of code page 932 characters (uikit::Cp932Compare).
+  void CollectColumnValues(int column, CStringList* out);
+
+  // ---------------------------------------------------------------- CSV import and export
+
+  // The current pattern to a comma-separated file chosen in the save dialog,
+  // one line per entry in grid order (hidden rows too), written whole
+  // through the file layer; a file that cannot be written is reported.
+  void ExportCsv();
+  // Grid row `row` as one CSV line (its fields trimmed, CR LF) onto *out.
+  void WriteCsvRow(std::string* out, int row);
+  // The save offer, then the file chosen in the open dialog in place of the
+  // current pattern's entries. A file that cannot be read is reported and
+  // changes nothing; an unreadable line stops the import with its message
+  // and keeps the entries read before it.
+  void ImportCsv();
+  // "<path>を読み込めませんでした。" ("ERROR", stop icon), owned by the dialog.
+  void ShowCsvUnreadable(const char* path);
+
+  // Bytes of an input line before its line end; longer lines are read in
+  // pieces of kCsvLineRead bytes, each a line of its own.
+  static constexpr int kCsvLineBuffer = 2000;
+  static constexpr int kCsvLineRead = kCsvLineBuffer - 1;
+  static constexpr int kCsvMaxLineBytes = kCsvLineBuffer - 2;
+  // Characters of one numeric field's text; a longer field is unreadable.
+  static constexpr int kCsvMaxFieldChars = 255;
+  // The numeric field that starts at byte *pos of line: an optional minus
+  // sign, digits and at most one point, blanks and double quotes around it
+  // ignored. On true *pos is past the field and its comma; an empty field
+  // reads as -1.0. False: the field is not such a number.
+  static bool ParseCsvDouble(double* value, int* pos, const char* line);
+  // The same for an integer: an empty field reads as 0; a value outside the
+  // 32-bit range is refused.
+  static bool ParseCsvInt(int* value, int* pos, const char* line);
+  // The commas outside double quotes; the trail byte of a double-byte
+  // character is never taken for a comma or a quote.
+  static int CountCsvSeparators(const char* line);
 
  protected:
   // ---------------------------------------------------------------- helpers for the kinds' main dialogs

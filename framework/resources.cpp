@@ -2,9 +2,11 @@
 // table editors' context menus.
 #include "resources.h"
 
+#include "comp_cond_dlg.h"
 #include "editor_ids.h"
 #include "pattran_list.h"
 #include "pattran_op.h"
+#include "sel_cond.h"
 #include "uikit/styles.h"
 #include "version_dlg.h"
 #include "wait_dlg.h"
@@ -49,12 +51,40 @@ constexpr uikit::ControlTemplate kWaitControls[] = {
     {ControlKind::Static, IDC_STATIC, "処理中です。しばらくお待ち下さい。", 10, 12, 150, 10, SS_CENTER},
 };
 
+// 6502 "ｵﾌﾟｼｮﾝ": the operator combos get their items when the dialog starts.
+constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr uikit::ControlTemplate kCompCondControls[] = {
+    {ControlKind::Static, IDC_STATIC, "抽出条件の設定", 7, 7, 120, 10, 0},
+    {ControlKind::Button, CCompCondDlg::kTitleId, "", 7, 20, 170, 34, BS_GROUPBOX},
+    {ControlKind::ComboBox, CCompCondDlg::kComp1Id, "", 14, 33, 50, 80, kDropList},
+    {ControlKind::ComboBox, CCompCondDlg::kValue1Id, "", 70, 33, 100, 120, kDropList},
+    {ControlKind::Button, CCompCondDlg::kJoinBoxId, "", 7, 56, 170, 24, BS_GROUPBOX},
+    {ControlKind::Button, CCompCondDlg::kAndId, "AND(&A)", 20, 65, 60, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+    {ControlKind::Button, CCompCondDlg::kOrId, "OR(&O)", 90, 65, 60, 10, BS_AUTORADIOBUTTON},
+    {ControlKind::Button, CCompCondDlg::kSecondBoxId, "", 7, 82, 170, 26, BS_GROUPBOX},
+    {ControlKind::ComboBox, CCompCondDlg::kComp2Id, "", 14, 90, 50, 80, kDropList},
+    {ControlKind::ComboBox, CCompCondDlg::kValue2Id, "", 70, 90, 100, 120, kDropList},
+    {ControlKind::Button, CCompCondDlg::kResetId, "リセット", 7, 114, 50, 14, kButton},
+    {ControlKind::Button, IDOK, "OK", 72, 114, 50, 14, kDefaultButton},
+    {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 127, 114, 50, 14, kButton},
+};
+
+// 6503: the title is the column's, set when the dialog starts.
+constexpr uikit::ControlTemplate kSelCondControls[] = {
+    {ControlKind::ListBox, CSelCond::kListId, "", 7, 7, 110, 120, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+    {ControlKind::Button, IDOK, "OK", 124, 7, 50, 14, kDefaultButton},
+    {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 124, 25, 50, 14, kButton},
+};
+
 constexpr uikit::DialogTemplate kDialogs[] = {
     {CPattranList::kTemplateId, "パターン名変更", 0, 0, 201, 173, kModal, kDialogFont, kPattranListControls},
     {CPattranOp::kTemplateId, "パターン名の編集", 0, 0, 194, 75, kModal, kDialogFont, kPattranOpControls},
     {CVersionDlg::kTemplateId, "バージョン情報", 0, 0, 170, 63, kModal, kDialogFont, kVersionControls},
     {CWaitDlg::kTemplateId, "規格", 0, 0, 170, 34, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_VISIBLE,
      kDialogFont, kWaitControls},
+    {CCompCondDlg::kTemplateId, "ｵﾌﾟｼｮﾝ", 0, 0, 184, 135, DS_MODALFRAME | WS_POPUP | WS_CAPTION, kDialogFont,
+     kCompCondControls},
+    {CSelCond::kTemplateId, "", 0, 0, 181, 134, kModal, kDialogFont, kSelCondControls},
 };
 
 // The grid's context menus; the commands are the items of the first popup,

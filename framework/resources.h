@@ -1,7 +1,8 @@
 #pragma once
 // The framework's resources, which every library registers with its module:
 // the templates of the shared dialogs 6000 (pattern names), 6011 (name
-// editor), 6518 (version) and 6504 (busy notice), and the table editors'
+// editor), 6518 (version), 6504 (busy notice), 6502 (display condition
+// options) and 6503 (display selection), and the table editors'
 // context menus 5500 (add, change, delete, show all) and 6700 (add, change,
 // delete).
 #include "uikit/resources.h"

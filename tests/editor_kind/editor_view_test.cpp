@@ -17,6 +17,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+constexpr UINT kSelDialog = 6503;  // the display selection of a column
+constexpr int kSelList = 6014;
+
 uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
 
 // Header c's filter mark, as a drawing backend reads it.
@@ -39,7 +42,8 @@ TEST_F(EditorTest, TheFirstFillRunsOnceUnderTheWaitCursorAndTheBusyNotice) {
             }),
             // A filter set, then the dialog hidden and shown again: a second
             // fill would have cleared the filter and its mark.
-            script::ClickCell(kGrid, 1, 2), script::Click(kFirstHeader),
+            script::Click(kFirstHeader), script::Select(kSelList, 3).In(kSelDialog),  // "150.0"
+            script::Click(IDOK).In(kSelDialog),
             Expect([](CDialog& main) {
               main.ShowWindow(SW_HIDE);
               main.ShowWindow(SW_SHOW);
@@ -81,9 +85,11 @@ TEST_F(EditorTest, ARightClickOutsideTheGridShowsNoMenu) {
 // clears every filter and mark and shows every row; so does a pattern switch.
 TEST_F(EditorTest, FiltersHideRowsUntilShowAllOrASwitch) {
   setPatan(4);  // grades 1, 1, 3; marks X, Y, Y
-  ui.Queue({script::ClickCell(kGrid, 3, 2), script::Click(kFirstHeader + 2),
+  ui.Queue({script::Click(kFirstHeader + 2), script::Select(kSelList, 2).In(kSelDialog),  // grade "1"
+            script::Click(IDOK).In(kSelDialog),
             Expect([](CDialog& main) { EXPECT_EQ(editor::Widths(main), (Strings{"100.0", "150.0", "[200.0]"})); }),
-            script::Click(kFirstHeader + 3),
+            script::Click(kFirstHeader + 3), script::Select(kSelList, 2).In(kSelDialog),  // mark "Y"
+            script::Click(IDOK).In(kSelDialog),
             Expect([](CDialog& main) {
               EXPECT_EQ(editor::Widths(main), (Strings{"[100.0]", "150.0", "[200.0]"}));
               EXPECT_FALSE(Pushed(main, 1));
@@ -96,7 +102,8 @@ TEST_F(EditorTest, FiltersHideRowsUntilShowAllOrASwitch) {
               EXPECT_EQ(editor::Widths(main), (Strings{"100.0", "150.0", "200.0"}));
               for (int c = 1; c <= kColumns; ++c) EXPECT_FALSE(Pushed(main, c));
             }),
-            script::Click(kFirstHeader + 3), script::Select(kPatternCombo, 5),
+            script::Click(kFirstHeader + 3), script::Select(kSelList, 2).In(kSelDialog),
+            script::Click(IDOK).In(kSelDialog), script::Select(kPatternCombo, 5),
             Expect([](CDialog& main) {
               EXPECT_EQ(editor::Widths(main), (Strings{"50.0", "80.0"}));
               EXPECT_FALSE(Pushed(main, 4));

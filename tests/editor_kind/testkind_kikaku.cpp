@@ -1,7 +1,6 @@
 // The test kind's table class.
 #include "testkind_kikaku.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -55,4 +54,13 @@ void CTestKindKikaku::SetKikaku(int no, const TestKindRecord& rec) {
   if (no >= 1 && no <= m_nKikakuSu) m_records[no - 1] = rec;
 }
 
-void CTestKindKikaku::SortKikaku() { std::stable_sort(m_records, m_records + m_nKikakuSu, Before); }
+// Every caller has at most one entry out of place (an add, a change, one
+// imported line), so a stable insertion pass costs one insertion, not a sort.
+void CTestKindKikaku::SortKikaku() {
+  for (int i = 1; i < m_nKikakuSu; ++i) {
+    const TestKindRecord record = m_records[i];
+    int j = i;
+    for (; j > 0 && Before(record, m_records[j - 1]); --j) m_records[j] = m_records[j - 1];
+    m_records[j] = record;
+  }
+}

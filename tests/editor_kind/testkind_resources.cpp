@@ -28,15 +28,17 @@ constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::Button, kFirstHeader + 3, "記号", 138, 42, 60, 14, kButton},
     {ControlKind::Grid, kGrid, "", 8, 56, 200, 90, WS_BORDER | WS_TABSTOP, nullptr, &kGridProperties},
     {ControlKind::Button, kVersion, "バージョン(&V)", 8, 152, 56, 14, kButton},
+    {ControlKind::Button, kImport, "取込(&O)...", 164, 22, 36, 14, kButton},
+    {ControlKind::Button, kExport, "書込(&S)...", 202, 22, 36, 14, kButton},
     {ControlKind::Button, IDOK, "保存終了", 130, 152, 50, 14, kDefaultButton},
     {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 184, 152, 50, 14, kButton},
 };
 
 // 7100: the mark first on screen, though last in the check list.
-constexpr uikit::VelEditProperties kMarkEditProperties{uikit::VelDataType::String, 0, 0, 15};
-constexpr uikit::VelEditProperties kWidthEditProperties{uikit::VelDataType::Double, 1, 3000, 0};
-constexpr uikit::VelEditProperties kThicknessEditProperties{uikit::VelDataType::Double, 0.1, 100, 0};
-constexpr uikit::VelEditProperties kGradeEditProperties{uikit::VelDataType::Int, 1, 9, 0};
+constexpr uikit::VelEditProperties kMarkEditProperties{uikit::VelDataType::String, 0, 0, kMaxMarkBytes};
+constexpr uikit::VelEditProperties kWidthEditProperties{uikit::VelDataType::Double, kMinWidth, kMaxWidth, 0};
+constexpr uikit::VelEditProperties kThicknessEditProperties{uikit::VelDataType::Double, kMinThickness, kMaxThickness, 0};
+constexpr uikit::VelEditProperties kGradeEditProperties{uikit::VelDataType::Int, kMinGrade, kMaxGrade, 0};
 constexpr uikit::ControlTemplate kEditControls[] = {
     {ControlKind::Static, IDC_STATIC, "記号", 8, 8, 40, 8, 0},
     {ControlKind::NumericEdit, kMarkEdit, "", 52, 6, 80, 12, WS_BORDER | WS_TABSTOP, &kMarkEditProperties},

@@ -1,11 +1,15 @@
 // The test kind's main dialog.
 #include "testkind_table_dlg.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "editor_ids.h"
 #include "entry_rules.h"
+#include "sel_cond.h"
 #include "testkind_edit_dlg.h"
+#include "text_helpers.h"
 
 BEGIN_MESSAGE_MAP(CTestKindTableDlg, CListBaseDlg)
   ON_CBN_SELCHANGE(testkind::kPatternCombo, &CTestKindTableDlg::OnSelchangePatternCombo)
@@ -14,6 +18,8 @@ BEGIN_MESSAGE_MAP(CTestKindTableDlg, CListBaseDlg)
   ON_BN_CLICKED(testkind::kAdd, &CTestKindTableDlg::OnAdd)
   ON_BN_CLICKED(testkind::kChange, &CTestKindTableDlg::OnChange)
   ON_BN_CLICKED(testkind::kDelete, &CTestKindTableDlg::OnDelete)
+  ON_BN_CLICKED(testkind::kImport, &CTestKindTableDlg::OnImport)
+  ON_BN_CLICKED(testkind::kExport, &CTestKindTableDlg::OnExport)
   ON_BN_CLICKED(testkind::kFirstHeader, &CTestKindTableDlg::OnHeader1)
   ON_BN_CLICKED(testkind::kFirstHeader + 1, &CTestKindTableDlg::OnHeader2)
   ON_BN_CLICKED(testkind::kFirstHeader + 2, &CTestKindTableDlg::OnHeader3)
@@ -58,39 +64,76 @@ void CTestKindTableDlg::OnContextMenuCommand(UINT command) {
   }
 }
 
+namespace {
+
+constexpr const char* kCaptions[testkind::kColumns] = {"幅", "厚さ", "等級", "記号"};
+
+double Tenths(double mm) { return std::round(mm * 10.0) / 10.0; }
+
+}  // namespace
+
 void CTestKindTableDlg::FilterColumn(int col, char* visible) {
-  const CString& filter = m_strFilter[col - 1];
-  if (filter.IsEmpty()) return;
+  if (col < 1 || col > testkind::kColumns) return;
+  if (col != testkind::kMarkColumn) {
+    FilterNumericColumn(&m_cond[col - 1], visible);
+    return;
+  }
+  if (m_strMarkFilter.IsEmpty()) return;
   const long rows = m_grid.GetMaxRows();
   for (long row = 1; row <= rows; ++row) {
     m_grid.SetRow(row);
-    if (m_grid.GetText() != filter) visible[row] = 0;
+    if (m_grid.GetText() != m_strMarkFilter) visible[row] = 0;
   }
+}
+
+void CTestKindTableDlg::SetFilterListIndex(int col, int index) {
+  if (col >= 1 && col <= testkind::kColumns) m_nListIndex[col - 1] = index;
+}
+
+int CTestKindTableDlg::GetFilterListIndex(int col) {
+  return col >= 1 && col <= testkind::kColumns ? m_nListIndex[col - 1] : 0;
 }
 
 void CTestKindTableDlg::ResetFilters() {
-  for (CString& filter : m_strFilter) filter.Empty();
+  for (CCompCond& cond : m_cond) cond.Reset();
+  for (int& index : m_nListIndex) index = 0;
+  m_strMarkFilter.Empty();
 }
 
 void CTestKindTableDlg::UpdateFilterIndicators() {
-  for (int c = 0; c < testkind::kColumns; ++c) m_header[c].SetPushed(!m_strFilter[c].IsEmpty());
+  for (int c = 1; c <= testkind::kColumns; ++c)
+    m_header[c - 1].SetPushed(c == testkind::kMarkColumn ? !m_strMarkFilter.IsEmpty() : !m_cond[c - 1].IsEmpty());
 }
 
 void CTestKindTableDlg::OnHeader(int col) {
-  CString& filter = m_strFilter[col - 1];
-  if (!filter.IsEmpty()) {
-    filter.Empty();
-  } else {
-    if (!IsDataRow(m_grid.GetActiveRow())) return;
-    m_grid.SetCol(col);
-    m_grid.SetRow(m_grid.GetActiveRow());
-    filter = m_grid.GetText();
-  }
-  ApplyFilters();
-  UpdateFilterIndicators();
+  if (col == testkind::kMarkColumn)
+    SelectStringFilter(&m_strMarkFilter, col, kCaptions[col - 1], CSelCond::kTextFlags);
+  else
+    SelectNumericFilter(&m_cond[col - 1], col, kCaptions[col - 1], CSelCond::kNumberFlags);
 }
 
-bool CTestKindTableDlg::ImportCsvLine(int, const char*) { return false; }  // the test kind has no import
+// Width, thickness and grade as numbers, then the mark: the rest of the line.
+bool CTestKindTableDlg::ImportCsvLine(int, const char* line) {
+  if (CountCsvSeparators(line) != testkind::kCsvFields - 1) return false;
+  TestKindRecord record{};
+  int pos = 0;
+  if (!ParseCsvDouble(&record.width, &pos, line) || !ParseCsvDouble(&record.thickness, &pos, line) ||
+      !ParseCsvInt(&record.grade, &pos, line))
+    return false;
+  const CString mark = Trim(line + pos);
+  if (mark.GetLength() > testkind::kMaxMarkBytes) return false;
+  std::memcpy(record.mark, mark.GetString(), std::size_t(mark.GetLength()));
+  record.width = Tenths(record.width);
+  record.thickness = Tenths(record.thickness);
+  if (m_pKikaku->IsKikakuExist(record)) return true;  // the same plate: skipped
+  if (record.width < testkind::kMinWidth || record.width > testkind::kMaxWidth ||
+      record.thickness < testkind::kMinThickness || record.thickness > testkind::kMaxThickness ||
+      record.grade < testkind::kMinGrade || record.grade > testkind::kMaxGrade)
+    return false;
+  m_pKikaku->AddKikaku(record);
+  m_pKikaku->SortKikaku();
+  return true;
+}
 
 bool CTestKindTableDlg::AddFromDialog(CEditBaseDlg* dialog, int* row) {
   const TestKindRecord record = static_cast<CTestKindEditDlg*>(dialog)->m_data;

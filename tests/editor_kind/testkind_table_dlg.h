@@ -2,9 +2,9 @@
 // CTestKindTableDlg: the test kind's main dialog 7000 on CListBaseDlg, built
 // the way every library's main dialog is: its pattern combo and grid bound
 // for the base, the repeated command handlers, EnableButtons, the context
-// menu 5500, and one header button per column. Its display filter is the
-// simplest there is: a header button filters its column to the active row's
-// text, or clears that column's filter when it has one.
+// menu 5500, and one header button per column: the number columns filter
+// by a display condition, the mark column by a text, as the kinds' editors
+// do. Its CSV lines hold width, thickness, grade and the mark.
 #include "filter_button.h"
 #include "list_base_dlg.h"
 #include "testkind_ids.h"
@@ -19,6 +19,8 @@ class CTestKindTableDlg : public CListBaseDlg {
   UINT GetContextMenuId() override;
   void OnContextMenuCommand(UINT command) override;
   void FilterColumn(int col, char* visible) override;
+  void SetFilterListIndex(int col, int index) override;
+  int GetFilterListIndex(int col) override;
   void ResetFilters() override;
   bool ImportCsvLine(int lineNo, const char* line) override;
   bool AddFromDialog(CEditBaseDlg* dialog, int* row) override;
@@ -40,6 +42,8 @@ class CTestKindTableDlg : public CListBaseDlg {
   void OnChange();
   void OnDelete() { DeleteSelectedRow(); }
   void OnGridDblClick(long col, long row);
+  void OnImport() { ImportCsv(); }
+  void OnExport() { ExportCsv(); }
   void OnHeader(int col);
   void OnHeader1() { OnHeader(1); }
   void OnHeader2() { OnHeader(2); }
@@ -47,7 +51,9 @@ class CTestKindTableDlg : public CListBaseDlg {
   void OnHeader4() { OnHeader(4); }
 
   CTestKindKikaku* m_pKikaku;
-  CString m_strFilter[testkind::kColumns];  // column c's text at index c - 1; "" = no filter
+  CCompCond m_cond[testkind::kColumns];  // column c's condition at index c - 1; the mark's is not used
+  CString m_strMarkFilter;               // the mark column's text; "" = no filter
+  int m_nListIndex[testkind::kColumns] = {};
   CFilterButton m_header[testkind::kColumns];
   CButton m_btnChange;
   CButton m_btnDelete;

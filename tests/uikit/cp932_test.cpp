@@ -39,3 +39,34 @@ TEST(Cp932Test, LeadBytes) {
   for (int b : {0x81, 0x9F, 0xE0, 0xFC}) EXPECT_TRUE(uikit::IsCp932LeadByte(static_cast<unsigned char>(b))) << b;
   for (int b : {0x00, 0x41, 0x80, 0xA0, 0xDF, 0xFD}) EXPECT_FALSE(uikit::IsCp932LeadByte(static_cast<unsigned char>(b))) << b;
 }
+
+// The order of column texts: one double-byte character is one character, so
+// half-width kana (single bytes 0xA1-0xDF) sort before every double-byte
+// character, where a byte order would put them between the lead-byte ranges.
+TEST(Cp932Test, CompareCountsADoubleByteCharacterAsOne) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  } cases[] = {
+      {"", "", 0},
+      {"", "0", -1},                      // the empty text first
+      {"12.0", "12.0", 0},
+      {"100.0", "50.0", -1},              // texts, not values
+      {"12", "12.5", -1},                 // a beginning sorts first
+      {"\xB1", "\x81\x40", -1},           // ｱ (0xB1) before the ideographic space (0x8140)
+      {"\x88\x9F", "\xB1", 1},            // 亜 (0x889F) after ｱ
+      {"\xE0\x40", "\x9F\xFC", 1},        // 0xE040 after 0x9FFC
+      {"\x95\x5C", "\x95\x5D", -1},       // trail bytes decide within a lead byte
+      {"a\x81\x7E" "b", "a\x81\x7E", 1},  // "×" then more after "×" alone
+      {"\x81", "\x81\x40", -1},           // a lead byte at the end is one byte
+      {"\x81", "\x80", 1},
+      {"Z", "a", -1},
+  };
+  for (const Case& c : cases) {
+    const int forward = uikit::Cp932Compare(c.a, c.b);
+    const int backward = uikit::Cp932Compare(c.b, c.a);
+    EXPECT_EQ((forward > 0) - (forward < 0), c.sign) << uikit::Cp932ToUtf8(c.a) << " : " << uikit::Cp932ToUtf8(c.b);
+    EXPECT_EQ((backward > 0) - (backward < 0), -c.sign) << uikit::Cp932ToUtf8(c.a);
+  }
+}

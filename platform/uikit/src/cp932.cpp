@@ -22,6 +22,33 @@ std::size_t Cp932PrefixLength(const char* text, std::size_t limit) {
 
 namespace {
 
+// The character at text[*i] and the position after it; 0 at the terminator.
+unsigned Cp932CharAt(const char* text, std::size_t* i) {
+  const auto lead = static_cast<unsigned char>(text[*i]);
+  if (lead == 0) return 0;
+  const auto trail = static_cast<unsigned char>(text[*i + 1]);
+  if (IsCp932LeadByte(lead) && trail != 0) {
+    *i += 2;
+    return lead * 256u + trail;
+  }
+  *i += 1;
+  return lead;
+}
+
+}  // namespace
+
+int Cp932Compare(const char* a, const char* b) {
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    const unsigned ca = Cp932CharAt(a, &i);
+    const unsigned cb = Cp932CharAt(b, &j);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 0) return 0;
+  }
+}
+
+namespace {
+
 // Converts with iconv; an input sequence it cannot take is replaced and skipped
 // (one byte, or a whole UTF-8 sequence), so that the rest still converts.
 std::string Convert(const char* to, const char* from, std::string_view text, std::string_view replacement,
