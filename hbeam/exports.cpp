@@ -1,10 +1,17 @@
-// The exports of the H-section library beyond the common ones.
+// The exports of the H-section library beyond the common ones, and the
+// factories of its table object and its table editor.
 #define HBEAMTAB_LINK  // the header's declarations check every definition below
 #include "export_frame.h"
 #include "hbeam_kikaku.h"
+#include "hbeam_table_dlg.h"
 #include "hbeamtab.h"
+#include "table_editor.h"
 
 CKikakuBase* NewKikaku() { return new CHBeamKikaku; }
+
+std::unique_ptr<CListBaseDlg> NewTableDialog(CKikakuBase& table) {
+  return std::make_unique<CHBeamTableDlg>(static_cast<CHBeamKikaku*>(&table), nullptr);
+}
 
 TABLE_EXPORT void GetKikakuData(int no, HBeamData* out) {
   WithTableVoid<CHBeamKikaku>([&](CHBeamKikaku& table) { table.GetKikakuData(no, out); });

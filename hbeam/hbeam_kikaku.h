@@ -33,6 +33,11 @@ class CHBeamKikaku : public CKikakuBase {
   bool IsKikakuExist(const HBeamData& data) { return FindKikaku(data) > 0; }
   void AddKikaku(const HBeamData& data);
 
+  // The CSV import's range test: every field within the limits of its
+  // control in the entry dialog, both ends included.
+  bool IsInInputRange(const HBeamData& data);
+  void LoadInputLimits();  // once per table object, from a hidden entry dialog
+
   // Property queries (the exports' workers); see hbeamtab.h for the results.
   double FindProperty(int which, double H, double B, double t1, double t2, double r);
   int GetExist(double H, double B, double t1, double t2, double r);

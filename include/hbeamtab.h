@@ -71,6 +71,11 @@ typedef tablelib_SetPatan_fn hbeamtab_SetPatan_fn;
 typedef tablelib_GetPatanName_fn hbeamtab_GetPatanName_fn;
 typedef tablelib_GetKikakuSu_fn hbeamtab_GetKikakuSu_fn;
 
+/* Ordinals 1, 16: the table editor on the current pattern (tablelib.h).
+ * EditorDisp answers 1 when a pattern file was written while it ran, else 0. */
+typedef tablelib_hyouji_fn hbeamtab_hyouji_fn;
+typedef tablelib_EditorDisp_fn hbeamtab_EditorDisp_fn;
+
 /* Ordinal 11. Entry no (1-based) into *out; a bad number writes -5 into every
  * field, no valid pattern -4, no folder -3, each after its message box. */
 typedef void (*hbeamtab_GetKikakuData_fn)(int no, HBeamData* out);
