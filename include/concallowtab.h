@@ -45,6 +45,12 @@ typedef tablelib_SetPath_fn concallowtab_SetPath_fn;
 typedef tablelib_SetPatan_fn concallowtab_SetPatan_fn;
 typedef tablelib_GetPatanName_fn concallowtab_GetPatanName_fn;
 
+/* Ordinals 4 and 6: the table editor (tablelib.h), which changes rows in
+ * place and never adds or deletes one. EditorDisp returns 1 when a pattern
+ * file was written while the editor ran, else 0. */
+typedef tablelib_hyouji_fn concallowtab_hyouji_fn;
+typedef tablelib_EditorDisp_fn concallowtab_EditorDisp_fn;
+
 /* Ordinal 3. Copies row index0 (0-based, 0 .. 10) of the current pattern into
  * *out. Failures are written into all six fields, after a message box:
  *   index0 outside 0 .. 10               -5.0 (checked first, also without a folder)

@@ -4,7 +4,6 @@
  * 10 patterns (Tajyu0.ktb .. Tajyu9.ktb, names in Tajuname.ktb), at most 100
  * entries each. The record, the entry order and the results of the calls by
  * entry number: pcsteel.h; common calls and result codes: tablelib.h.
- * Ordinals 4 (hyouji) and 11 (EditorDisp) belong to the table editor.
  */
 #ifndef MULTISTRANDTAB_H
 #define MULTISTRANDTAB_H
@@ -16,6 +15,12 @@ typedef tablelib_SetPath_fn multistrandtab_SetPath_fn;
 typedef tablelib_SetPatan_fn multistrandtab_SetPatan_fn;
 typedef tablelib_GetPatanName_fn multistrandtab_GetPatanName_fn;
 typedef tablelib_GetKikakuSu_fn multistrandtab_GetKikakuSu_fn;
+
+/* Ordinals 4 and 11: the table editor (tablelib.h), titled with the kind
+ * caption. EditorDisp returns 1 when a pattern file was written while the
+ * editor ran, else 0. */
+typedef tablelib_hyouji_fn multistrandtab_hyouji_fn;
+typedef tablelib_EditorDisp_fn multistrandtab_EditorDisp_fn;
 
 /* Ordinal 3. Entry index0 (0-based) into *out, or the code in every field. */
 typedef pcsteel_GetAncData_fn multistrandtab_GetAncData_fn;

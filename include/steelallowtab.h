@@ -41,6 +41,12 @@ typedef tablelib_SetPath_fn steelallowtab_SetPath_fn;
 typedef tablelib_SetPatan_fn steelallowtab_SetPatan_fn;
 typedef tablelib_GetPatanName_fn steelallowtab_GetPatanName_fn;
 
+/* Ordinals 4 and 6: the table editor (tablelib.h), which changes rows in
+ * place and never adds or deletes one. EditorDisp returns 1 when a pattern
+ * file was written while the editor ran, else 0. */
+typedef tablelib_hyouji_fn steelallowtab_hyouji_fn;
+typedef tablelib_EditorDisp_fn steelallowtab_EditorDisp_fn;
+
 /* Ordinal 3. Copies row index0 (0-based, 0 .. 3) of the current pattern into
  * *out. Failures are written into all four fields, after a message box:
  *   index0 outside 0 .. 3                -5 (checked first, also without a folder)

@@ -4,7 +4,6 @@
  * 30 patterns (PCKou0.ktb .. PCKou29.ktb, names in pckoname.ktb), at most 100
  * entries each. The record, the entry order and the results of the calls by
  * entry number: pcsteel.h; common calls and result codes: tablelib.h.
- * Ordinals 4 (hyouji) and 11 (EditorDisp) belong to the table editor.
  */
 #ifndef STRANDTAB_H
 #define STRANDTAB_H
@@ -16,6 +15,12 @@ typedef tablelib_SetPath_fn strandtab_SetPath_fn;
 typedef tablelib_SetPatan_fn strandtab_SetPatan_fn;
 typedef tablelib_GetPatanName_fn strandtab_GetPatanName_fn;
 typedef tablelib_GetKikakuSu_fn strandtab_GetKikakuSu_fn;
+
+/* Ordinals 4 and 11: the table editor (tablelib.h), titled with the kind
+ * caption. EditorDisp returns 1 when a pattern file was written while the
+ * editor ran, else 0. */
+typedef tablelib_hyouji_fn strandtab_hyouji_fn;
+typedef tablelib_EditorDisp_fn strandtab_EditorDisp_fn;
 
 /* Ordinal 3. Entry index0 (0-based) into *out, or the code in every field. */
 typedef pcsteel_GetAncData_fn strandtab_GetAncData_fn;

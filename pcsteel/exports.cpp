@@ -20,8 +20,17 @@
 
 #include "export_frame.h"
 #include "pcsteel_builds.h"
+#include "pcsteel_table_dlg.h"
+#include "table_editor.h"
 
 CKikakuBase* NewKikaku() { return new PCSTEEL_BUILD_KIKAKU; }
+
+// The main dialog is titled with the build's kind caption, which its table
+// object names.
+std::unique_ptr<CListBaseDlg> NewTableDialog(CKikakuBase& table) {
+  auto& kikaku = static_cast<CPCSteelKikaku&>(table);
+  return std::make_unique<CPCSteelTableDlg>(kikaku.GetKindCaption(), &kikaku, nullptr);
+}
 
 TABLE_EXPORT void GetAncData(int index0, PCSteelRecord* out) {
   WithTableVoid<CPCSteelKikaku>([&](CPCSteelKikaku& table) { table.GetAncData(index0, out); });

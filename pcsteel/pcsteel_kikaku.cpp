@@ -33,6 +33,11 @@ std::string_view NameOf(const PCSteelRecord& rec) {
   return std::string_view(rec.yobina, strnlen(rec.yobina, CPCSteelKikaku::kMaxNameLength));
 }
 
+CString NameText(const PCSteelRecord& rec) {
+  const std::string_view name = NameOf(rec);
+  return Trim(CString(name.data(), int(name.size())));
+}
+
 CPCSteelKikaku::CPCSteelKikaku(int patan_count) : CKikakuBase(patan_count), m_aKikaku{}, m_pKikaku(m_aKikaku) {}
 
 bool CPCSteelKikaku::ReadKikaku(int i, FILE* file) {

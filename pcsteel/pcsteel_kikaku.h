@@ -8,6 +8,7 @@
 
 #include "kikaku_base.h"
 #include "pcsteel.h"
+#include "uikit/cstring.h"
 
 class CPCSteelKikaku : public CKikakuBase {
  public:
@@ -65,6 +66,9 @@ class CPCSteelKikaku : public CKikakuBase {
 
 // The name of a record: up to its NUL, at most kMaxNameLength bytes.
 std::string_view NameOf(const PCSteelRecord& rec);
+
+// The name of a record, trimmed: what the grid and the entry dialog show.
+CString NameText(const PCSteelRecord& rec);
 
 // The entry order: the digit runs of the names, then A, Tus and Tys.
 bool operator<(const PCSteelRecord& a, const PCSteelRecord& b);

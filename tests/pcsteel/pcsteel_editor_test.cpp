@@ -1,0 +1,230 @@
+// The PC-steel editor of the three libraries through EditorDisp and hyouji:
+// the titles formed from each build's kind caption, add, change and delete
+// under the name order and the duplicate rule, the entry dialog's empty-field
+// test, its 15-byte name and its A layout, and the file after OK and Cancel.
+#include <cmath>
+
+#include "pcsteel_editor_fixture.h"
+
+namespace script = uikit::script;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kExists = "入力された規格は登録済みです。";
+constexpr const char* kEmptyField = "空の項目があります。入力してください。";
+constexpr const char* kDeleteQuestion = "選択行を削除します。よろしいですか？";
+constexpr PCSteelBuild kStrand{"strandtab", "PC鋼より線", "PCKou0.ktb"};
+constexpr PCSteelBuild kBuilds[] = {
+    kStrand, {"multistrandtab", "多重PC鋼より線", "Tajyu0.ktb"}, {"pcbartab", "異形PC鋼棒", "Ikei0.ktb"}};
+
+uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+
+// The add of one entry; an empty text leaves its field empty.
+std::vector<uikit::ScriptStep> TypeEntry(const std::string& name, const std::string& a, const std::string& tus,
+                                         const std::string& tys) {
+  std::vector<uikit::ScriptStep> steps;
+  const std::pair<int, const std::string*> fields[] = {{6612, &name}, {6614, &a}, {6615, &tus}, {6616, &tys}};
+  for (const auto& [id, text] : fields)
+    if (!text->empty()) steps.push_back(script::Type(id, *text).In(6600));
+  return steps;
+}
+
+void Queue(uikit::ScriptedBackend& ui, std::initializer_list<std::vector<uikit::ScriptStep>> parts) {
+  for (const auto& part : parts)
+    for (const auto& step : part) ui.Queue(step);
+}
+
+// ---------------------------------------------------------------- every build
+
+class PCSteelBuildEditorTest : public PCSteelEditorTest, public ::testing::WithParamInterface<PCSteelBuild> {
+ protected:
+  void SetUp() override { Open(GetParam()); }
+};
+
+TEST_P(PCSteelBuildEditorTest, OpensUnderItsCaptionAndSavesAnAddedEntry) {
+  const std::string caption = GetParam().caption;
+  const std::size_t before = FileEntries().size();
+  Queue(ui, {{Expect([&](CDialog& main) {
+                EXPECT_EQ(Readable(main.m_hWnd->text()), Readable(caption + "の規格"));
+              }),
+              script::Click(kAdd),
+              Expect([&](CDialog& edit) {
+                EXPECT_EQ(edit.m_hWnd->id(), int(kEdit));
+                EXPECT_EQ(Readable(edit.m_hWnd->text()), Readable(caption + "の編集"));
+                for (int id : {kName, kA, kTus, kTys}) EXPECT_EQ(pcsteel_view::Control(edit, id).text(), "") << id;
+              })},
+             TypeEntry("ZZ999", "1.5", "100", "100"),
+             {script::Enter().In(kEdit), script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 1);
+  const std::vector<PCSteelRecord> entries = FileEntries();
+  ASSERT_EQ(entries.size(), before + 1);
+  EXPECT_STREQ(entries.back().yobina, "ZZ999") << "the greatest digit run goes last";
+  EXPECT_EQ(entries.back().A, 1.5);
+  EXPECT_EQ(getKikakuSu(), int(before + 1)) << "the saved pattern is read again";
+}
+
+TEST_P(PCSteelBuildEditorTest, CancelWithoutSavingKeepsTheFile) {
+  const std::string before = File();
+  ui.QueueAnswer(IDYES);  // the delete
+  ui.QueueAnswer(IDNO);   // no save
+  ui.Queue({script::ClickCell(kGrid, 1, 1), script::Click(kDelete), script::Click(IDCANCEL)});
+  EXPECT_EQ(editorDisp(), 0);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(getKikakuSu(), int(FileEntries().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PCSteelBuildEditorTest, ::testing::ValuesIn(kBuilds),
+                         [](const ::testing::TestParamInfo<PCSteelBuild>& info) {
+                           return std::string(info.param.library);
+                         });
+
+// ---------------------------------------------------------------- strandtab
+
+class StrandEditorTest : public PCSteelEditorTest {
+ protected:
+  void SetUp() override { Open(kStrand); }
+};
+
+TEST_F(StrandEditorTest, AnAddedEntryTakesItsPlaceByTheDigitRunsAndBecomesActive) {
+  Queue(ui, {{script::Click(kAdd)},
+             TypeEntry("7本より 11.1mm", "74.2", "130000", "110000"),
+             {script::Enter().In(kEdit), Expect([](CDialog& main) {
+                EXPECT_EQ(Readable(pcsteel_view::Column(main, 1)[2]), Readable("7本より 11.1mm"));
+                EXPECT_EQ(pcsteel_view::Column(main, 2)[2], "   74.2");
+                EXPECT_EQ(pcsteel_view::Column(main, 3)[2], " 130000");
+                EXPECT_EQ(pcsteel_view::ActiveRow(main), 3);
+              }),
+              script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 1);
+  const Strings names = FileNames();
+  ASSERT_EQ(names.size(), 10u);
+  EXPECT_EQ(names[1], "7本より 10.8mm");
+  EXPECT_EQ(names[2], "7本より 11.1mm");
+  EXPECT_EQ(names[3], "7本より 12.4mm");
+}
+
+TEST_F(StrandEditorTest, ADuplicateAddIsRefusedAfterOk) {
+  const std::string before = File();
+  ui.QueueAnswer(IDOK);
+  // Row 1 again, its name with blanks around it and A within 0.01.
+  Queue(ui, {{script::Click(kAdd)},
+             TypeEntry(" 7本より 9.3mm ", "51.6", "88800", "75500"),
+             {script::Enter().In(kEdit), script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 0) << "nothing was modified";
+  ASSERT_EQ(ui.Log().size(), 1u);
+  EXPECT_EQ(Readable(ui.Log()[0].text), Readable(kExists));
+  EXPECT_EQ(Readable(ui.Log()[0].caption), Readable("確認"));
+  EXPECT_EQ(ui.Log()[0].style, UINT(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_EQ(File(), before);
+}
+
+TEST_F(StrandEditorTest, AChangeMatchingAnotherEntryIsRefusedAndAMovedOneFollowsItsOrder) {
+  ui.QueueAnswer(IDOK);
+  Queue(ui, {// Row 1 made the same as row 2: refused.
+             {script::DoubleClickCell(kGrid, 2, 1), Expect([](CDialog& edit) {
+                EXPECT_EQ(Readable(pcsteel_view::Control(edit, kName).text()), Readable("7本より 9.3mm"));
+                EXPECT_EQ(pcsteel_view::Control(edit, kA).text(), "51.6");
+                EXPECT_EQ(pcsteel_view::Control(edit, kTus).text(), "88800");
+              })},
+             TypeEntry("7本より 10.8mm", "69.7", "120000", "102000"),
+             {script::Enter().In(kEdit)},
+             // Row 1 renamed beyond row 4: it moves, and the active row follows it.
+             {script::ClickCell(kGrid, 1, 1), script::Click(kChange)},
+             TypeEntry("7本より 13.0mm", "", "", ""),
+             {script::Enter().In(kEdit), Expect([](CDialog& main) {
+                EXPECT_EQ(pcsteel_view::ActiveRow(main), 4);
+                EXPECT_EQ(Readable(pcsteel_view::Column(main, 1)[3]), Readable("7本より 13.0mm"));
+              }),
+              script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 1);
+  EXPECT_EQ(Readable(ui.Log().at(0).text), Readable(kExists));
+  const Strings names = FileNames();
+  ASSERT_EQ(names.size(), 9u);
+  EXPECT_EQ(names[0], "7本より 10.8mm");
+  EXPECT_EQ(names[1], "7本より 12.4mm");
+  EXPECT_EQ(names[2], "7本より 12.7mm");
+  EXPECT_EQ(names[3], "7本より 13.0mm");
+  EXPECT_EQ(FileEntries()[3].A, 51.6) << "the other values kept";
+}
+
+TEST_F(StrandEditorTest, DeleteAsksAndRemovesTheActiveRow) {
+  ui.QueueAnswer(IDNO);
+  ui.QueueAnswer(IDYES);
+  ui.Queue({script::ClickCell(kGrid, 1, 2), script::Click(kDelete), script::Click(kDelete),
+            Expect([](CDialog& main) { EXPECT_EQ(pcsteel_view::Column(main, 1).size(), 8u); }),
+            script::Click(IDOK)});
+  EXPECT_EQ(editorDisp(), 1);
+  EXPECT_EQ(Readable(ui.Log().at(0).text), Readable(kDeleteQuestion));
+  const Strings names = FileNames();
+  ASSERT_EQ(names.size(), 8u);
+  EXPECT_EQ(names[1], "7本より 12.4mm");
+}
+
+TEST_F(StrandEditorTest, AnEmptyFieldKeepsTheEntryDialogOpenWithTheFocusOnIt) {
+  ui.QueueAnswer(IDOK);
+  ui.QueueAnswer(IDOK);
+  Queue(ui, {{script::Click(kAdd)},
+             TypeEntry("X1", "", "", ""),
+             {script::Enter().In(kEdit),
+              Expect([](CDialog& edit) { EXPECT_EQ(pcsteel_view::FocusId(edit), kA); })},
+             TypeEntry("", "10", "1000", ""),
+             {script::Enter().In(kEdit),
+              Expect([](CDialog& edit) { EXPECT_EQ(pcsteel_view::FocusId(edit), kTys); }),
+              script::Escape().In(kEdit), script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 0);
+  ASSERT_EQ(ui.Log().size(), 2u);
+  EXPECT_EQ(Readable(ui.Log()[0].text), Readable(kEmptyField));
+  EXPECT_EQ(ui.Log()[0].style, UINT(MB_OK | MB_ICONSTOP));
+  EXPECT_EQ(Readable(ui.Log()[0].ownerTitle), Readable("PC鋼より線の編集"));
+}
+
+TEST_F(StrandEditorTest, TheNameTakesFifteenCodePageBytesAndALaidOutArea) {
+  // 7 double-byte characters and "AB": the control stops after "A" (15 bytes).
+  Queue(ui, {{script::Click(kAdd)},
+             TypeEntry("あいうえおかきAB", "98.76", "183", "150"),
+             {script::Enter().In(kEdit), script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 1);
+  const std::vector<PCSteelRecord> entries = FileEntries();
+  ASSERT_EQ(entries.size(), 10u);
+  const PCSteelRecord& added = entries.front();  // no digits: the first in order
+  EXPECT_EQ(std::string(added.yobina), "あいうえおかきA");
+  EXPECT_EQ(std::strlen(added.yobina), 15u);
+  EXPECT_EQ(added.A, 98.8) << "A as the grid lays it out in 7 characters";
+  EXPECT_EQ(added.Tus, 183.0);
+  EXPECT_EQ(added.Tys, 150.0);
+}
+
+TEST_F(StrandEditorTest, TheMenuAddsChangesAndDeletes) {
+  ui.QueueAnswer(IDYES);
+  ui.Queue({script::RightClickCell(kGrid, 1, 9), script::MenuCommand(33002), script::RightClickCell(kGrid, 1, 1),
+            script::MenuCommand(33001), script::Type(kTus, "99999").In(kEdit), script::Enter().In(kEdit),
+            script::Click(IDOK)});
+  hyouji();
+  ASSERT_EQ(ui.Menus().size(), 2u);
+  EXPECT_EQ(ui.Menus()[0].items, (Strings{"追加(&I)", "編集(&E)", "削除(&D)"}));
+  const std::vector<PCSteelRecord> entries = FileEntries();
+  ASSERT_EQ(entries.size(), 8u);
+  EXPECT_EQ(entries[0].Tus, 99999.0);
+  EXPECT_EQ(FileNames().back(), "19本より 21.8mm");
+}
+
+TEST_F(StrandEditorTest, AnEmptyPatternOffersOnlyTheAddAndSavesItsFirstEntry) {
+  library->Get<tablelib_SetPatan_fn>("SetPatan")(1);  // no file yet
+  Queue(ui, {{Expect([](CDialog& main) {
+                EXPECT_FALSE(pcsteel_view::Control(main, kChange).enabled());
+                EXPECT_FALSE(pcsteel_view::Control(main, kDelete).enabled());
+                EXPECT_TRUE(pcsteel_view::Control(main, kAdd).enabled());
+              }),
+              script::Click(kAdd)},
+             TypeEntry("7本より 9.3mm", "51.6", "88800", "75500"),
+             {script::Enter().In(kEdit), Expect([](CDialog& main) {
+                EXPECT_TRUE(pcsteel_view::Control(main, kChange).enabled());
+                EXPECT_TRUE(pcsteel_view::Control(main, kDelete).enabled());
+              }),
+              script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 1);
+  EXPECT_EQ(folder.Read("PCKou1.ktb").size(), sizeof(PCSteelRecord));
+}
+
+}  // namespace
