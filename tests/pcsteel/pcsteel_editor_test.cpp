@@ -60,7 +60,7 @@ TEST_P(PCSteelBuildEditorTest, OpensUnderItsCaptionAndSavesAnAddedEntry) {
   const std::vector<PCSteelRecord> entries = FileEntries();
   ASSERT_EQ(entries.size(), before + 1);
   EXPECT_STREQ(entries.back().yobina, "ZZ999") << "the greatest digit run goes last";
-  EXPECT_EQ(entries.back().A, 1.5);
+  EXPECT_EQ(double(entries.back().A), 1.5);
   EXPECT_EQ(getKikakuSu(), int(before + 1)) << "the saved pattern is read again";
 }
 
@@ -145,7 +145,7 @@ TEST_F(StrandEditorTest, AChangeMatchingAnotherEntryIsRefusedAndAMovedOneFollows
   EXPECT_EQ(names[1], "7本より 12.4mm");
   EXPECT_EQ(names[2], "7本より 12.7mm");
   EXPECT_EQ(names[3], "7本より 13.0mm");
-  EXPECT_EQ(FileEntries()[3].A, 51.6) << "the other values kept";
+  EXPECT_EQ(double(FileEntries()[3].A), 51.6) << "the other values kept";
 }
 
 TEST_F(StrandEditorTest, DeleteAsksAndRemovesTheActiveRow) {
@@ -190,9 +190,9 @@ TEST_F(StrandEditorTest, TheNameTakesFifteenCodePageBytesAndALaidOutArea) {
   const PCSteelRecord& added = entries.front();  // no digits: the first in order
   EXPECT_EQ(std::string(added.yobina), "あいうえおかきA");
   EXPECT_EQ(std::strlen(added.yobina), 15u);
-  EXPECT_EQ(added.A, 98.8) << "A as the grid lays it out in 7 characters";
-  EXPECT_EQ(added.Tus, 183.0);
-  EXPECT_EQ(added.Tys, 150.0);
+  EXPECT_EQ(double(added.A), 98.8) << "A as the grid lays it out in 7 characters";
+  EXPECT_EQ(double(added.Tus), 183.0);
+  EXPECT_EQ(double(added.Tys), 150.0);
 }
 
 TEST_F(StrandEditorTest, TheMenuAddsChangesAndDeletes) {
@@ -205,7 +205,7 @@ TEST_F(StrandEditorTest, TheMenuAddsChangesAndDeletes) {
   EXPECT_EQ(ui.Menus()[0].items, (Strings{"追加(&I)", "編集(&E)", "削除(&D)"}));
   const std::vector<PCSteelRecord> entries = FileEntries();
   ASSERT_EQ(entries.size(), 8u);
-  EXPECT_EQ(entries[0].Tus, 99999.0);
+  EXPECT_EQ(double(entries[0].Tus), 99999.0);
   EXPECT_EQ(FileNames().back(), "19本より 21.8mm");
 }
 
