@@ -88,7 +88,9 @@ typedef int (*pipetab_GetZaisithu490_fn)(double D, double t);
 typedef int (*pipetab_GetZaisithu520_fn)(double D, double t);
 typedef int (*pipetab_GetZaisithu570_fn)(double D, double t);
 
-/* Ordinals 1 (hyouji) and 16 (EditorDisp) open the table editor. */
+/* Ordinals 1 (hyouji) and 16 (EditorDisp) open the table editor (tablelib.h). */
+typedef tablelib_hyouji_fn pipetab_hyouji_fn;
+typedef tablelib_EditorDisp_fn pipetab_EditorDisp_fn;
 
 /* A host links at most one table library directly: the export names are the
  * same in every library. */

@@ -82,6 +82,10 @@ typedef double (*rebartab_GetTyokukei_fn)(double yobina);
  * for a number outside 1 .. GetKikakuSu(). */
 typedef double (*rebartab_GetYobina_fn)(int no);
 
+/* Ordinals 1 and 5: the table editor (tablelib.h). */
+typedef tablelib_hyouji_fn rebartab_hyouji_fn;
+typedef tablelib_EditorDisp_fn rebartab_EditorDisp_fn;
+
 /* A host that links librebartab.so directly defines REBARTAB_LINK (and no
  * other library's LINK macro: the libraries share export names). */
 #ifdef REBARTAB_LINK

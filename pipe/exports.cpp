@@ -2,9 +2,15 @@
 #define PIPETAB_LINK  // the header's declarations check every definition below
 #include "export_frame.h"
 #include "pipe_kikaku.h"
+#include "pipe_table_dlg.h"
 #include "pipetab.h"
+#include "table_editor.h"
 
 CKikakuBase* NewKikaku() { return new CPipeKikaku; }
+
+std::unique_ptr<CListBaseDlg> NewTableDialog(CKikakuBase& table) {
+  return std::make_unique<CPipeTableDlg>(static_cast<CPipeKikaku*>(&table), nullptr);
+}
 
 TABLE_EXPORT void GetKikakuData(int no, PipeRecord* out) {
   WithTableVoid<CPipeKikaku>([&](CPipeKikaku& table) { table.GetKikakuData(no, out); });

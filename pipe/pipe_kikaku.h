@@ -52,6 +52,12 @@ class CPipeKikaku : public CKikakuBase {
   const PipeRecord& Record(int i) const { return m_aKikaku[i]; }
   const PipeRecord* Records() const { return m_aKikaku; }
 
+  // The CSV import's range test: D and t inside the entry dialog's limits,
+  // bounds included (the limits loaded first); the flags are not tested.
+  bool IsInInputRange(const PipeRecord& rec);
+  // The limits of the entry dialog's numeric edits, read once per object.
+  void LoadInputLimits();
+
  private:
   // Folder, pattern, a non-empty table and the size listed; out holds the
   // code (-3, -4 after the message; -1) when not.

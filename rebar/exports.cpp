@@ -1,10 +1,16 @@
 // The exports of the reinforcing-bar library beyond the common ones.
 #define REBARTAB_LINK  // the header's declarations check every definition below
+#include "bar_table_dlg.h"
 #include "export_frame.h"
 #include "rebar_kikaku.h"
 #include "rebartab.h"
+#include "table_editor.h"
 
 CKikakuBase* NewKikaku() { return new CBarKikaku; }
+
+std::unique_ptr<CListBaseDlg> NewTableDialog(CKikakuBase& table) {
+  return std::make_unique<CBarTableDlg>(static_cast<CBarKikaku*>(&table), nullptr);
+}
 
 TABLE_EXPORT void GetKikakuData(int no, BarRecord* out) {
   WithTableVoid<CBarKikaku>([&](CBarKikaku& table) { table.GetKikakuData(no, out); });

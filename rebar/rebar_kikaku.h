@@ -47,6 +47,12 @@ class CBarKikaku : public CKikakuBase {
 
   const BarRecord& Record(int i) const { return m_aKikaku[i]; }
 
+  // The CSV import's range test: the nominal size and the diameter inside
+  // the entry dialog's limits, bounds included (the limits loaded first).
+  bool IsInInputRange(const BarRecord& rec);
+  // The limits of the entry dialog's numeric edits, read once per object.
+  void LoadInputLimits();
+
  private:
   bool CheckQuery(double* out);  // folder, pattern and a non-empty table
   using Formula = double (*)(double d);
