@@ -1,6 +1,7 @@
 // tablehost: loads one table library with dlopen, names its folder and
-// pattern, and lists its tables or calls one of its exports from the command
-// line. Output is UTF-8; the library's texts are converted from code page 932.
+// pattern, and lists its tables, calls one of its exports from the command
+// line, or opens its table editor. Output is UTF-8; the library's texts are
+// converted from code page 932.
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
@@ -46,7 +47,11 @@ constexpr char kDetails[] =
     "  names                  every pattern name, N<TAB>name per line\n"
     "  count                  the number of entries of the pattern (GetKikakuSu)\n"
     "  list                   every entry of the pattern, one line each, under a header\n"
-    "  call EXPORT [ARGS...]  calls one export with typed arguments, prints its result\n";
+    "  call EXPORT [ARGS...]  calls one export with typed arguments, prints its result\n"
+    "  edit                   opens the table editor (EditorDisp), prints 1 when it saved\n"
+    "\n"
+    "The editor has real windows when a display is there (or UIKIT_BACKEND=qt, with\n"
+    "QT_QPA_PLATFORM=offscreen for none); UIKIT_BACKEND=console keeps to the terminal.\n";
 
 void PrintExports(FILE* out) {
   std::fputs("\nexports:\n", out);
@@ -145,6 +150,7 @@ class LoadedLibrary {
   Fn Require(const char* name) const {
     return reinterpret_cast<Fn>(Require(name));
   }
+  void* Handle() const { return m_handle; }
 
  private:
   std::string m_library;
@@ -198,7 +204,7 @@ int Run(int argc, char** argv) {
   }
   Options options = ParseOptions(argc, argv);
   const std::string& command = options.command;
-  if (command != "names" && command != "count" && command != "list" && command != "call")
+  if (command != "names" && command != "count" && command != "list" && command != "call" && command != "edit")
     throw UsageError{"unknown command " + command};
 
   LoadedLibrary loaded(options.library);
@@ -243,6 +249,13 @@ int Run(int argc, char** argv) {
       if (entries < TABLELIB_NOT_FOUND) throw Failure{"no table to list (GetKikakuSu " + std::to_string(entries) + ")"};
       library->list(record, entries);
     };
+  } else if (command == "edit") {
+    NoArguments(options);
+    // Before anything else: a library without its editor is left untouched.
+    void* editor = dlsym(loaded.Handle(), "EditorDisp");
+    if (!editor) throw Failure{std::string(library->name) + " has no table editor (no export EditorDisp)"};
+    auto editor_disp = reinterpret_cast<tablelib_EditorDisp_fn>(editor);
+    run = [editor_disp] { std::printf("%d\n", editor_disp()); };
   } else {
     const Export& e = CheckCall(*library, options);
     void* symbol = loaded.Require(e.name);

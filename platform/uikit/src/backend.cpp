@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "console_backend.h"
+#include "default_backend.h"
 #include "uikit/error.h"
 #include "uikit/message_box.h"
 #include "uikit/module.h"
@@ -40,7 +40,7 @@ void ReportError(const std::string& what) { CurrentBackend().ReportError(what); 
 
 Backend& CurrentBackend() {
   if (Backend* b = Installed()) return *b;
-  return ConsoleBackend::Instance();
+  return DefaultBackend::Instance();
 }
 
 Backend* InstallBackend(Backend* backend) {

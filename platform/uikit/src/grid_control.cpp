@@ -1,5 +1,6 @@
 // The grid control's layout: columns side by side after the row headers,
-// rows of one height below the header row, hidden rows taking no room.
+// rows of one height below the header row, hidden rows (and hidden headers)
+// taking no room.
 #include "uikit/grid_control.h"
 
 namespace uikit {
@@ -10,7 +11,8 @@ GridControl::GridControl(const GridProperties* properties)
     m_widths.push_back(kDefaultWidth);
     return;
   }
-  m_widths.push_back(properties->rowHeaderWidth > 0 ? properties->rowHeaderWidth : kDefaultWidth);
+  m_widths.push_back(properties->rowHeaderWidth > 0 ? properties->rowHeaderWidth : 0);  // 0: no row headers
+  if (!properties->showColumnHeaders) m_headerHeight = 0;
   long col = 1;
   for (const GridColumn& c : properties->columns) {
     m_widths.push_back(c.width > 0 ? c.width : kDefaultWidth);
@@ -30,8 +32,8 @@ bool GridControl::CellAt(const CPoint& client, long* col, long* row) const {
   while (c < long(m_widths.size()) && x >= m_widths[std::size_t(c)]) x -= m_widths[std::size_t(c++)];
   if (c >= long(m_widths.size())) return false;
   long r = 0;
-  if (client.y >= kRowHeight) {
-    long y = client.y - kRowHeight;
+  if (client.y >= m_headerHeight) {
+    long y = client.y - m_headerHeight;
     r = topRow < 1 ? 1 : topRow;
     for (;; ++r) {
       if (r > m_model.rowCount()) return false;
@@ -52,11 +54,11 @@ CRect GridControl::CellRect(long col, long row) const {
   long top = 0;
   if (row > 0) {
     if (row < topRow || m_model.isRowHidden(row)) return CRect();
-    top = kRowHeight;
+    top = m_headerHeight;
     for (long r = topRow < 1 ? 1 : topRow; r < row; ++r)
       if (!m_model.isRowHidden(r)) top += kRowHeight;
   }
-  return CRect(left, top, left + m_widths[std::size_t(col)], top + kRowHeight);
+  return CRect(left, top, left + m_widths[std::size_t(col)], top + (row == 0 ? m_headerHeight : kRowHeight));
 }
 
 }  // namespace uikit

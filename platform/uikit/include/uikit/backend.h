@@ -2,8 +2,8 @@
 // The UI backend interface: everything uikit shows to a person goes through one
 // Backend. uikit calls it only through thin wrappers (MessageBox, DoModal,
 // CFileDialog, CMenu::TrackPopupMenu, the wait cursor, ReportError) that
-// check their arguments and supply defaults. Backends: console (no display,
-// the default), scripted (tests), Qt (real windows, loaded as a plugin).
+// check their arguments and supply defaults. Backends: console (no display),
+// scripted (tests), Qt (real windows, loaded as a plugin, backend_plugin.h).
 //
 // A drawing backend builds its widgets from the window model (window.h): each
 // dialog's template in dialog units and its font, the controls' state, the
@@ -70,11 +70,21 @@ class UIKIT_API Backend {
   virtual void ReportError(const std::string& what);
 };
 
-// The backend in use: the one installed last, else the console backend.
+// The backend in use: the one installed last, else the default one: the
+// console backend until something is first shown to a person, then, for the
+// rest of the process, the Qt plugin (libuikit-qt.so beside libuikit.so) when
+// UIKIT_BACKEND=qt asks for it or a display is there (DISPLAY,
+// WAYLAND_DISPLAY) and UIKIT_BACKEND=console does not forbid it, else the
+// console. A plugin that is missing or cannot start is said in one line on
+// standard error.
 UIKIT_API Backend& CurrentBackend();
-// Installs a backend (not owned; null goes back to the console backend) and
-// returns the one it replaces.
+// Installs a backend (not owned; null goes back to the default one) and
+// returns the one it replaces. Install only while no window is open: windows
+// tell their changes to the backend in use.
 UIKIT_API Backend* InstallBackend(Backend* backend);
+// Makes the default backend's choice now (loading the plugin when it applies)
+// and returns the backend chosen; later calls return the same.
+UIKIT_API Backend& ChooseDefaultBackend();
 
 // The answer a box gives when nobody can choose: OK for an OK box; the answer
 // that changes nothing for a question (No, Cancel).

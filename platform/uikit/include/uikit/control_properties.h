@@ -26,7 +26,11 @@ struct GridProperties {
   Span<GridColumn> columns;      // data columns 1.. in order
   int rows = 0;                  // data rows at creation
   Span<const char*> rowHeaders;  // texts of the row headers 1.. (fewer: the rest show their numbers)
-  int rowHeaderWidth = 24;       // in dialog units
+  int rowHeaderWidth = 24;       // in dialog units; 0: the grid shows no row headers
+  // Whether the grid shows its header row; false where captions or buttons
+  // above the grid name the columns. A hidden header row takes no room; its
+  // texts are still the cells of row 0.
+  bool showColumnHeaders = true;
 };
 
 }  // namespace uikit

@@ -26,8 +26,10 @@ class UIKIT_API GridControl {
   long activeRow = 1;
   long topRow = 1;  // the first data row shown
 
-  // Width of column col in dialog units (0: the row headers).
+  // Width of column col in dialog units (0: the row headers, 0 wide when the grid has none).
   int ColumnWidth(long col) const;
+  // Height of the header row in dialog units: kRowHeight, 0 when hidden.
+  int HeaderHeight() const { return m_headerHeight; }
   // The cell under a point of the grid's client area: data cells from 1,
   // headers as 0; false outside every cell.
   bool CellAt(const CPoint& client, long* col, long* row) const;
@@ -38,6 +40,7 @@ class UIKIT_API GridControl {
  private:
   GridModel m_model;
   std::vector<int> m_widths;  // per column, 0 = the row headers
+  int m_headerHeight = kRowHeight;
 };
 
 }  // namespace uikit

@@ -1,0 +1,268 @@
+// The grid's Qt side: the adapter over the grid model, and the table view
+// with the settings that keep it linear in the number of rows.
+#include "grid_view.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
+#include <charconv>
+
+#include "control_views.h"
+#include "dialog_widget.h"
+#include "qt_backend.h"
+#include "text.h"
+#include "uikit/grid_control.h"
+#include "uikit/input.h"
+#include "uikit/styles.h"
+#include "uikit/window.h"
+
+namespace uikit::qt {
+namespace {
+
+// A cell text that is a number (blanks around it allowed) lines up on the
+// right, like the numbers of a spreadsheet; any other text on the left.
+bool IsNumberText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = text.find_last_not_of(' ');
+  const std::string_view number = text.substr(first, last - first + 1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return ec == std::errc() && end == number.data() + number.size();
+}
+
+// A header whose painting is off only notes each row hidden or shown, and
+// repaints once when painting comes back, not once per row.
+class HeaderPaintingOff {
+ public:
+  explicit HeaderPaintingOff(QHeaderView* header) : m_header(header), m_was(header->updatesEnabled()) {
+    if (m_was) m_header->setUpdatesEnabled(false);
+  }
+  ~HeaderPaintingOff() {
+    if (m_was) m_header->setUpdatesEnabled(true);
+  }
+  HeaderPaintingOff(const HeaderPaintingOff&) = delete;
+  HeaderPaintingOff& operator=(const HeaderPaintingOff&) = delete;
+
+ private:
+  QHeaderView* m_header;
+  bool m_was;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the adapter
+
+GridAdapter::GridAdapter(GridModel& model) : m_model(&model) { m_model->AddObserver(this); }
+
+GridAdapter::~GridAdapter() { Detach(); }
+
+void GridAdapter::Detach() {
+  if (!m_model) return;
+  m_model->RemoveObserver(this);
+  beginResetModel();
+  m_model = nullptr;
+  endResetModel();
+}
+
+int GridAdapter::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !m_model ? 0 : int(m_model->rowCount());
+}
+
+int GridAdapter::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || !m_model ? 0 : int(m_model->columnCount());
+}
+
+QVariant GridAdapter::data(const QModelIndex& index, int role) const {
+  if (!m_model || !index.isValid()) return QVariant();
+  const std::string_view text = m_model->data(index.row() + 1, index.column() + 1);
+  switch (role) {
+    case Qt::DisplayRole: return FromCp932(text);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignVCenter | (IsNumberText(text) ? Qt::AlignRight : Qt::AlignLeft));
+    default: return QVariant();
+  }
+}
+
+QVariant GridAdapter::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (!m_model || role != Qt::DisplayRole || section < 0) return QVariant();
+  if (orientation == Qt::Horizontal) return FromCp932(m_model->data(0, section + 1));
+  const std::string_view text = m_model->data(section + 1, 0);
+  return text.empty() ? QVariant(QString::number(section + 1)) : QVariant(FromCp932(text));
+}
+
+Qt::ItemFlags GridAdapter::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void GridAdapter::BeginChange(const GridChange& change) {
+  switch (change.kind) {
+    case GridChange::Reset: beginResetModel(); break;
+    case GridChange::InsertRows: beginInsertRows(QModelIndex(), int(change.first - 1), int(change.last - 1)); break;
+    case GridChange::RemoveRows: beginRemoveRows(QModelIndex(), int(change.first - 1), int(change.last - 1)); break;
+    default: break;  // texts and marks change in place
+  }
+}
+
+void GridAdapter::EndChange(const GridChange& change) {
+  if (!m_model) return;
+  const int columns = int(m_model->columnCount());
+  switch (change.kind) {
+    case GridChange::Reset:
+      endResetModel();
+      SyncHiddenRows(1, m_model->rowCount());
+      break;
+    case GridChange::InsertRows: endInsertRows(); break;
+    case GridChange::RemoveRows: endRemoveRows(); break;
+    case GridChange::Cells: {
+      if (change.first == 0) {  // the column headers
+        emit headerDataChanged(Qt::Horizontal, int(change.firstColumn - 1), int(change.lastColumn - 1));
+        break;
+      }
+      if (change.firstColumn == 0) emit headerDataChanged(Qt::Vertical, int(change.first - 1), int(change.last - 1));
+      const long firstColumn = std::max(change.firstColumn, 1L);
+      if (firstColumn <= change.lastColumn)
+        emit dataChanged(index(int(change.first - 1), int(firstColumn - 1)),
+                         index(int(change.last - 1), int(change.lastColumn - 1)), {Qt::DisplayRole});
+      break;
+    }
+    case GridChange::RowHidden: SyncHiddenRows(change.first, change.last); break;
+    case GridChange::MoveRowsUp:
+      // The row count stays: one ranged change of the rows that moved.
+      emit dataChanged(index(int(change.first - 1), 0), index(int(change.last - 1), columns - 1), {Qt::DisplayRole});
+      emit headerDataChanged(Qt::Vertical, int(change.first - 1), int(change.last - 1));
+      SyncHiddenRows(change.first, change.last);
+      break;
+  }
+}
+
+void GridAdapter::SyncHiddenRows(long first, long last) {
+  if (!m_view || !m_model) return;
+  HeaderPaintingOff painting(m_view->verticalHeader());
+  for (long row = std::max(first, 1L); row <= last && row <= m_model->rowCount(); ++row) {
+    const bool hidden = m_model->isRowHidden(row);
+    if (m_view->isRowHidden(int(row - 1)) != hidden) m_view->setRowHidden(int(row - 1), hidden);
+  }
+}
+
+// ---------------------------------------------------------------- the view
+
+namespace {
+
+class GridView final : public ControlView {
+ public:
+  GridView(Window& window, DialogWidget& dialog)
+      : ControlView(window, dialog), m_grid(window.grid()), m_view(new QTableView(&dialog)) {
+    const DialogMetrics& m = dialog.metrics();
+    m_view->setFocusPolicy((window.style() & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    m_view->setFont(m.gridFont);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setWordWrap(false);
+    m_view->setCornerButtonEnabled(false);
+    m_view->setSortingEnabled(false);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    const int row_height = m.Y(GridControl::kRowHeight);
+    QHeaderView* rows = m_view->verticalHeader();
+    rows->setFont(m.font);
+    rows->setSectionResizeMode(QHeaderView::Fixed);  // never sized to contents
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(row_height);
+    rows->setSectionsClickable(false);
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    QHeaderView* columns = m_view->horizontalHeader();
+    columns->setFont(m.font);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setMinimumSectionSize(1);
+    columns->setStretchLastSection(false);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setFixedHeight(std::max(row_height, QFontMetrics(m.font).height() + 4));
+
+    if (m_grid) {
+      m_adapter = std::make_unique<GridAdapter>(m_grid->model());
+      m_adapter->SetView(m_view);
+      m_view->setModel(m_adapter.get());
+      rows->setFixedWidth(m.X(m_grid->ColumnWidth(0)));
+      rows->setVisible(m_grid->ColumnWidth(0) > 0);  // hidden row headers take no room
+      columns->setVisible(m_grid->HeaderHeight() > 0);
+      for (long col = 1; col <= m_grid->model().columnCount(); ++col)
+        columns->resizeSection(int(col - 1), m.X(m_grid->ColumnWidth(col)));
+      m_adapter->SyncHiddenRows(1, m_grid->model().rowCount());
+      Connect();
+    }
+  }
+  ~GridView() override {
+    if (m_adapter) m_adapter->Detach();
+    delete m_view;
+  }
+  QWidget* widget() const override { return m_view; }
+
+ protected:
+  void ApplyRedraw() override { m_view->setUpdatesEnabled(window().redraw()); }
+  void ApplyInvalidated() override {
+    m_view->viewport()->update();
+    ApplyActiveCell();
+  }
+
+ private:
+  void Connect() {
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+      if (!current.isValid() || dialog().Applying()) return;
+      const long col = current.column() + 1, row = current.row() + 1;
+      if (col == m_grid->activeColumn && row == m_grid->activeRow) return;
+      dialog().Deliver([this, col, row] { input::ClickCell(window(), col, row); });
+    });
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& cell) {
+      if (!cell.isValid()) return;
+      const long col = cell.column() + 1, row = cell.row() + 1;
+      dialog().Deliver([this, col, row] { input::DoubleClickCell(window(), col, row); });
+    });
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+      const QModelIndex cell = m_view->indexAt(at);
+      if (!cell.isValid()) return;
+      QtBackend* backend = QtBackend::Instance();
+      if (backend) backend->SetPopupPoint(m_view->viewport()->mapToGlobal(at));
+      const long col = cell.column() + 1, row = cell.row() + 1;
+      dialog().Deliver([this, col, row] { input::RightClickCell(window(), col, row); });
+      if (backend) backend->SetPopupPoint(std::nullopt);
+    });
+    // The first row shown is part of the grid's state.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+      const int top = m_view->rowAt(0);
+      if (top >= 0) m_grid->topRow = top + 1;
+    });
+  }
+
+  // The model's active cell becomes the view's current cell, in sight.
+  void ApplyActiveCell() {
+    if (!m_adapter) return;
+    const long col = m_grid->activeColumn, row = m_grid->activeRow;
+    if (col == m_shownColumn && row == m_shownRow) return;
+    const QModelIndex cell = m_adapter->index(int(row - 1), int(col - 1));
+    if (!cell.isValid()) return;
+    m_shownColumn = col;
+    m_shownRow = row;
+    m_view->setCurrentIndex(cell);
+    m_view->scrollTo(cell);
+  }
+
+  GridControl* m_grid;
+  QTableView* m_view;
+  std::unique_ptr<GridAdapter> m_adapter;
+  long m_shownColumn = 0;
+  long m_shownRow = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeGridView(Window& control, DialogWidget& dialog) {
+  return std::make_unique<GridView>(control, dialog);
+}
+
+}  // namespace uikit::qt

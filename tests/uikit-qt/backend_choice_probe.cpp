@@ -1,0 +1,17 @@
+// Prints the backend uikit chooses in this process's environment (its name,
+// one line), then the C library's locale, which the choice must leave as it
+// was. With the argument "box" a message box comes first, so that the
+// console's line for it shows where the choice's own line goes.
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "uikit/backend.h"
+#include "uikit/message_box.h"
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "box") == 0) MessageBox(nullptr, "処理中", "確認", MB_OK);
+  std::printf("%s\n", uikit::ChooseDefaultBackend().name());
+  std::printf("locale %s\n", std::setlocale(LC_ALL, nullptr));
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
