@@ -23,7 +23,7 @@ constexpr uikit::GridColumn kGridColumns[kColumns] = {
     {kNameCaption, 37},
     {"H", 16},  {"B", 17},  {"t1", 19}, {"t2", 19}, {"r", 11},  {"A", 29},
     {"W", 27},  {"Ix", 36}, {"Iy", 37}, {"ix", 24}, {"iy", 22}, {"Zx", 40}, {"Zy", 39}};
-constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, kRowHeader};
+constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, kRowHeader, false};  // the header buttons name the columns
 
 // x of column col's header button.
 constexpr int ColumnX(int col) {

@@ -39,7 +39,7 @@ constexpr uikit::ControlTemplate kEditControls[] = {
 
 // The grid's columns sit under the four framed headings (no row headers shown).
 constexpr uikit::GridColumn kGridColumns[] = {{"", 55}, {"", 46}, {"", 46}, {"", 46}};
-constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0};
+constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0, false};  // the framed statics name the columns
 
 // 6606.
 constexpr uikit::ControlTemplate kMainControls[] = {

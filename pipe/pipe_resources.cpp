@@ -18,7 +18,7 @@ constexpr uikit::DialogFont kFont{"ＭＳ Ｐゴシック", 9};
 // columns by their symbols only.
 constexpr uikit::GridColumn kGridColumns[] = {{"D", 33}, {"t", 32}, {"A", 33}, {"W", 40}, {"I", 38},
                                               {"Z", 32}, {"400", 20}, {"490", 19}, {"520", 20}, {"570", 19}};
-constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0};
+constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0, false};  // the header buttons name the columns
 
 constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::ComboBox, kPatternCombo, "", 9, 6, 265, 96, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},

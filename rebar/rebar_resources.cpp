@@ -16,7 +16,7 @@ constexpr uikit::DialogFont kFont{"ＭＳ Ｐゴシック", 9};
 // The grid stands under the five header buttons; it shows no header row of its own.
 constexpr uikit::GridColumn kGridColumns[] = {
     {"呼び名", 33}, {"公称直径", 36}, {"公称周径", 37}, {"公称断面積", 42}, {"単位質量", 36}};
-constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0};
+constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0, false};  // the header buttons name the columns
 
 constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::ComboBox, kPatternCombo, "", 9, 6, 182, 69, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
