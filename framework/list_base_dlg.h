@@ -18,6 +18,7 @@
 #include <string>
 
 #include "comp_cond.h"
+#include "editor_ids.h"
 #include "kikaku_base.h"
 #include "pattran_list.h"
 #include "uikit/controls.h"
@@ -102,6 +103,24 @@ class CListBaseDlg : public CDialog {
   // column, then each row hidden or shown once, with the grid's redrawing
   // suspended for the whole pass.
   void ApplyFilters();
+  // "すべて表示(&A)": every column unfiltered, its header button and rows shown so.
+  void ShowAllRows() {
+    ResetFilters();
+    UpdateFilterIndicators();
+    ApplyFilters();
+  }
+  // The entry menu (5500) of a kind whose rows filter: add and change through
+  // the kind's own steps, delete, and show all rows.
+  template <class Add, class Change>
+  void RunEntryMenuCommand(UINT command, Add add, Change change) {
+    switch (command) {
+      case kEntryMenuAdd: add(); break;
+      case kEntryMenuChange: change(); break;
+      case kEntryMenuDelete: DeleteSelectedRow(); break;
+      case kEntryMenuShowAll: ShowAllRows(); break;
+      default: break;
+    }
+  }
   // For the grid's current column: clears visible[row] of every row whose
   // cell, read as a number (an empty cell reads as 0), fails the condition.
   void FilterNumericColumn(CCompCond* condition, char* visible);

@@ -81,17 +81,7 @@ BOOL CHBeamTableDlg::OnInitDialog() {
 UINT CHBeamTableDlg::GetContextMenuId() { return kEntryMenuId; }
 
 void CHBeamTableDlg::OnContextMenuCommand(UINT command) {
-  switch (command) {
-    case kEntryMenuAdd: OnAdd(); break;
-    case kEntryMenuChange: OnChange(); break;
-    case kEntryMenuDelete: OnDelete(); break;
-    case kEntryMenuShowAll:
-      ResetFilters();
-      UpdateFilterIndicators();
-      ApplyFilters();
-      break;
-    default: break;
-  }
+  RunEntryMenuCommand(command, [this] { OnAdd(); }, [this] { OnChange(); });
 }
 
 void CHBeamTableDlg::FillGrid() {

@@ -63,17 +63,7 @@ BOOL CPipeTableDlg::OnInitDialog() {
 UINT CPipeTableDlg::GetContextMenuId() { return kEntryMenuId; }
 
 void CPipeTableDlg::OnContextMenuCommand(UINT command) {
-  switch (command) {
-    case kEntryMenuAdd: OnAdd(); break;
-    case kEntryMenuChange: OnChange(); break;
-    case kEntryMenuDelete: OnDelete(); break;
-    case kEntryMenuShowAll:
-      ResetFilters();
-      UpdateFilterIndicators();
-      ApplyFilters();
-      break;
-    default: break;
-  }
+  RunEntryMenuCommand(command, [this] { OnAdd(); }, [this] { OnChange(); });
 }
 
 void CPipeTableDlg::FilterColumn(int col, char* visible) {

@@ -61,17 +61,7 @@ BOOL CBarTableDlg::OnInitDialog() {
 UINT CBarTableDlg::GetContextMenuId() { return kEntryMenuId; }
 
 void CBarTableDlg::OnContextMenuCommand(UINT command) {
-  switch (command) {
-    case kEntryMenuAdd: OnAdd(); break;
-    case kEntryMenuChange: OnChange(); break;
-    case kEntryMenuDelete: OnDelete(); break;
-    case kEntryMenuShowAll:
-      ResetFilters();
-      UpdateFilterIndicators();
-      ApplyFilters();
-      break;
-    default: break;
-  }
+  RunEntryMenuCommand(command, [this] { OnAdd(); }, [this] { OnChange(); });
 }
 
 void CBarTableDlg::FilterColumn(int col, char* visible) {

@@ -51,17 +51,7 @@ BOOL CTestKindTableDlg::OnInitDialog() {
 UINT CTestKindTableDlg::GetContextMenuId() { return kEntryMenuId; }
 
 void CTestKindTableDlg::OnContextMenuCommand(UINT command) {
-  switch (command) {
-    case kEntryMenuAdd: OnAdd(); break;
-    case kEntryMenuChange: OnChange(); break;
-    case kEntryMenuDelete: OnDelete(); break;
-    case kEntryMenuShowAll:
-      ResetFilters();
-      UpdateFilterIndicators();
-      ApplyFilters();
-      break;
-    default: break;
-  }
+  RunEntryMenuCommand(command, [this] { OnAdd(); }, [this] { OnChange(); });
 }
 
 namespace {
