@@ -74,7 +74,8 @@ static_assert(ColumnX(kColumns + 1) == 373, "the fourteen columns, the scroll ba
 
 constexpr const uikit::VelEditProperties* Limits(int field) { return &kInputControls[field].properties; }
 constexpr int kEditX = 84, kEditW = 44, kUnitX = 132;
-constexpr int kPropertyY = 168;  // first row of the section-property box
+constexpr int kPropertyY = 170;  // first row of edits in the section-property box
+constexpr int kPropertyRow = 22;  // from one row of edits to the next, its heading between
 constexpr int kLeft = 12, kRight = 150;
 
 // The edits come in HBeamData order: that is the tab order.
@@ -111,7 +112,7 @@ constexpr uikit::ControlTemplate kEditControls[] = {
     {ControlKind::Static, IDC_STATIC, "W  =", 62, 140, 20, 8, 0},
     {ControlKind::NumericEdit, kWEdit, "", kEditX, 138, kEditW, 12, kEdit, Limits(8)},
     {ControlKind::Static, IDC_STATIC, "(kg/m)", kUnitX, 140, 30, 8, 0},
-    {ControlKind::Button, IDC_STATIC, "断面特性", 6, 154, 278, 72, BS_GROUPBOX},
+    {ControlKind::Button, IDC_STATIC, "断面特性", 6, 152, 278, 76, BS_GROUPBOX},
     {ControlKind::Static, IDC_STATIC, "断面二次モーメント", kLeft, kPropertyY - 8, 70, 8, 0},
     {ControlKind::Static, IDC_STATIC, "(&I)    Ix =", kLeft, kPropertyY + 2, 40, 8, 0},
     {ControlKind::NumericEdit, kIxEdit, "", kLeft + 42, kPropertyY, 50, 12, kEdit, Limits(9)},
@@ -120,25 +121,25 @@ constexpr uikit::ControlTemplate kEditControls[] = {
     {ControlKind::Static, IDC_STATIC, "(&J)    Iy =", kRight, kPropertyY + 2, 40, 8, 0},
     {ControlKind::NumericEdit, kIyEdit, "", kRight + 42, kPropertyY, 50, 12, kEdit, Limits(10)},
     {ControlKind::Label, 5019, "(cm{^4})", kRight + 96, kPropertyY + 2, 30, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "断面二次半径", kLeft, kPropertyY + 16, 70, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "(&K)   ix =", kLeft, kPropertyY + 26, 40, 8, 0},
-    {ControlKind::NumericEdit, kixEdit, "", kLeft + 42, kPropertyY + 24, 50, 12, kEdit, Limits(11)},
-    {ControlKind::Label, 5021, "(cm)", kLeft + 96, kPropertyY + 26, 30, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "断面二次半径", kRight, kPropertyY + 16, 70, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "(&L)   iy =", kRight, kPropertyY + 26, 40, 8, 0},
-    {ControlKind::NumericEdit, kiyEdit, "", kRight + 42, kPropertyY + 24, 50, 12, kEdit, Limits(12)},
-    {ControlKind::Label, 5022, "(cm)", kRight + 96, kPropertyY + 26, 30, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "断面係数", kLeft, kPropertyY + 40, 70, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "(&M)  Zx =", kLeft, kPropertyY + 50, 40, 8, 0},
-    {ControlKind::NumericEdit, kZxEdit, "", kLeft + 42, kPropertyY + 48, 50, 12, kEdit, Limits(13)},
-    {ControlKind::Label, 5018, "(cm{^3})", kLeft + 96, kPropertyY + 50, 30, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "断面係数", kRight, kPropertyY + 40, 70, 8, 0},
-    {ControlKind::Static, IDC_STATIC, "(&N)  Zy =", kRight, kPropertyY + 50, 40, 8, 0},
-    {ControlKind::NumericEdit, kZyEdit, "", kRight + 42, kPropertyY + 48, 50, 12, kEdit, Limits(14)},
-    {ControlKind::Label, 5020, "(cm{^3})", kRight + 96, kPropertyY + 50, 30, 8, 0},
-    {ControlKind::Button, kCalc, "計算(&C)...", 6, 230, 60, 14, kButton},
-    {ControlKind::Button, IDOK, "OK", 174, 230, 50, 14, kDefaultButton},
-    {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 230, 230, 50, 14, kButton},
+    {ControlKind::Static, IDC_STATIC, "断面二次半径", kLeft, kPropertyY + kPropertyRow - 8, 70, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "(&K)   ix =", kLeft, kPropertyY + kPropertyRow + 2, 40, 8, 0},
+    {ControlKind::NumericEdit, kixEdit, "", kLeft + 42, kPropertyY + kPropertyRow, 50, 12, kEdit, Limits(11)},
+    {ControlKind::Label, 5021, "(cm)", kLeft + 96, kPropertyY + kPropertyRow + 2, 30, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "断面二次半径", kRight, kPropertyY + kPropertyRow - 8, 70, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "(&L)   iy =", kRight, kPropertyY + kPropertyRow + 2, 40, 8, 0},
+    {ControlKind::NumericEdit, kiyEdit, "", kRight + 42, kPropertyY + kPropertyRow, 50, 12, kEdit, Limits(12)},
+    {ControlKind::Label, 5022, "(cm)", kRight + 96, kPropertyY + kPropertyRow + 2, 30, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "断面係数", kLeft, kPropertyY + 2 * kPropertyRow - 8, 70, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "(&M)  Zx =", kLeft, kPropertyY + 2 * kPropertyRow + 2, 40, 8, 0},
+    {ControlKind::NumericEdit, kZxEdit, "", kLeft + 42, kPropertyY + 2 * kPropertyRow, 50, 12, kEdit, Limits(13)},
+    {ControlKind::Label, 5018, "(cm{^3})", kLeft + 96, kPropertyY + 2 * kPropertyRow + 2, 30, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "断面係数", kRight, kPropertyY + 2 * kPropertyRow - 8, 70, 8, 0},
+    {ControlKind::Static, IDC_STATIC, "(&N)  Zy =", kRight, kPropertyY + 2 * kPropertyRow + 2, 40, 8, 0},
+    {ControlKind::NumericEdit, kZyEdit, "", kRight + 42, kPropertyY + 2 * kPropertyRow, 50, 12, kEdit, Limits(14)},
+    {ControlKind::Label, 5020, "(cm{^3})", kRight + 96, kPropertyY + 2 * kPropertyRow + 2, 30, 8, 0},
+    {ControlKind::Button, kCalc, "計算(&C)...", 6, 231, 60, 14, kButton},
+    {ControlKind::Button, IDOK, "OK", 174, 231, 50, 14, kDefaultButton},
+    {ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", 230, 231, 50, 14, kButton},
 };
 
 constexpr uikit::DialogTemplate kDialogs[] = {

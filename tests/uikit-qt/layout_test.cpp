@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <set>
@@ -218,6 +219,51 @@ void CheckDialog(const uikit::Module& module, const uikit::DialogTemplate& dialo
   dialog.DestroyWindow();
 }
 
+// Every cell text of the grid within its column: the room the style leaves
+// between the grid lines, no text cut or shown with an ellipsis.
+void ExpectCellsFit(const QTableView& table, const std::string& where) {
+  const QFontMetrics metrics(table.font());
+  const QAbstractItemModel& model = *table.model();
+  // The margin as the style draws item texts.
+  const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+  for (int col = 0; col < model.columnCount(); ++col) {
+    const int room = table.columnWidth(col) - 1 - 2 * margin;  // less the grid line
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QString text = model.data(model.index(row, col)).toString();
+      const int need = metrics.horizontalAdvance(text.trimmed());
+      EXPECT_LE(need, room) << where << ": row " << row + 1 << " column " << col + 1 << " \"" << Utf8(text)
+                            << "\" is cut (" << need << " > " << room << " pixels)";
+    }
+  }
+}
+
+// The header buttons standing on the grid's top edge each span exactly the
+// columns under them: their sides on column borders. Returns how many stand there.
+int ExpectHeaderButtonsOverColumns(QWidget& dialog, const QTableView& table, const std::string& where) {
+  const QRect grid(table.mapTo(&dialog, QPoint(0, 0)), table.size());
+  std::vector<int> borders;
+  for (int col = 0; col <= table.model()->columnCount(); ++col) {
+    const int x = col < table.model()->columnCount() ? table.columnViewportPosition(col)
+                                                     : table.columnViewportPosition(col - 1) + table.columnWidth(col - 1);
+    borders.push_back(table.viewport()->mapTo(&dialog, QPoint(x, 0)).x());
+  }
+  auto on_border = [&](int x) {
+    for (int border : borders)
+      if (std::abs(border - x) <= 3) return true;
+    return false;
+  };
+  int standing = 0;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    const QRect r(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+    if (std::abs(r.bottom() + 1 - grid.top()) > 3 || r.left() < grid.left() || r.right() > grid.right()) continue;
+    ++standing;
+    const std::string name = where + " header button \"" + Utf8(button->text()) + "\"";
+    EXPECT_TRUE(on_border(r.left())) << name << ": its left side is not on a column border";
+    EXPECT_TRUE(on_border(r.right() + 1)) << name << ": its right side is not on a column border";
+  }
+  return standing;
+}
+
 using LayoutTest = QtUiTest;
 
 TEST_F(LayoutTest, EveryTemplateOfEveryLibraryFitsItsDialog) {
@@ -269,7 +315,14 @@ TEST_F(LayoutTest, EveryEditorOpensInARealWindowOverTheSampleTables) {
       QWidget* dialog = ActiveModal();
       ASSERT_NE(dialog, nullptr);
       title = dialog->windowTitle();
-      if (auto* table = dialog->findChild<QTableView*>()) rows = table->model()->rowCount();
+      if (auto* table = dialog->findChild<QTableView*>()) {
+        rows = table->model()->rowCount();
+        ExpectCellsFit(*table, library.name);
+        const int header_buttons = ExpectHeaderButtonsOverColumns(*dialog, *table, library.name);
+        if (std::string(library.name) == "hbeamtab") {
+          EXPECT_EQ(header_buttons, 14) << "one over each column";
+        }
+      }
       WriteScreenshot(dialog, ScreenshotFolder() + "/" + library.name + "-editor.png");
       QTest::keyClick(dialog, Qt::Key_Escape);  // nothing changed: it closes without a question
     });
@@ -328,9 +381,10 @@ TEST_F(LayoutTest, AColumnFilteredInTheRealEditorHidesRowsAndPushesItsHeader) {
   EXPECT_TRUE(changed_face) << "the filtered column's header is drawn pushed";
 }
 
+// The grids' fixed face is VL Gothic, whose point stays a point at 12 pixels.
 TEST_F(LayoutTest, TheTemplatesFontIsTheIpaGothicAndDialogUnitsComeFromIt) {
   EXPECT_EQ(uikit::qt::FontFamilyFor("ＭＳ Ｐゴシック"), "IPAPGothic");
-  EXPECT_EQ(uikit::qt::FontFamilyFor("ＭＳ ゴシック"), "IPAGothic");
+  EXPECT_EQ(uikit::qt::FontFamilyFor("ＭＳ ゴシック"), "VL Gothic");
   const QSize units = uikit::qt::DialogBaseUnits(uikit::DialogFont{"ＭＳ Ｐゴシック", 9});
   const QFontMetrics metrics(QFont("IPAPGothic", 9));
   EXPECT_EQ(units.height(), metrics.height());

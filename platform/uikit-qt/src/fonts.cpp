@@ -26,8 +26,10 @@ constexpr StandIn kStandIns[] = {
     {u8"MS PGothic", {"IPAPGothic", "IPAGothic", nullptr}},
     {u8"ＭＳ ＵＩ Gothic", {"IPAPGothic", "IPAGothic", nullptr}},
     {u8"MS UI Gothic", {"IPAPGothic", "IPAGothic", nullptr}},
-    {u8"ＭＳ ゴシック", {"IPAGothic", "IPAPGothic", nullptr}},
-    {u8"MS Gothic", {"IPAGothic", "IPAPGothic", nullptr}},
+    // VL Gothic first for the fixed face: at the grids' 12 pixels IPAGothic's
+    // point reads as a comma ("11,85"), VL Gothic's as a point.
+    {u8"ＭＳ ゴシック", {"VL Gothic", "IPAGothic", "IPAPGothic"}},
+    {u8"MS Gothic", {"VL Gothic", "IPAGothic", "IPAPGothic"}},
     {u8"ＭＳ Ｐ明朝", {"IPAPMincho", "IPAMincho", "IPAPGothic"}},
     {u8"MS PMincho", {"IPAPMincho", "IPAMincho", "IPAPGothic"}},
     {u8"ＭＳ 明朝", {"IPAMincho", "IPAPMincho", "IPAGothic"}},

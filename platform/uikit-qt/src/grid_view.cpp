@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableView>
 #include <charconv>
@@ -48,6 +49,17 @@ class HeaderPaintingOff {
  private:
   QHeaderView* m_header;
   bool m_was;
+};
+
+// Cells keep two pixels of room on each side, as the table grids of the
+// system's platform do: the style's usual three would cut a 15-byte name
+// in a column sized for it.
+class CellMarginStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin) return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
 };
 
 }  // namespace
@@ -157,6 +169,9 @@ class GridView final : public ControlView {
     const DialogMetrics& m = dialog.metrics();
     m_view->setFocusPolicy((window.style() & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     m_view->setFont(m.gridFont);
+    auto* cell_style = new CellMarginStyle;
+    cell_style->setParent(m_view);
+    m_view->setStyle(cell_style);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
