@@ -4,47 +4,25 @@
 #include <memory>
 
 #include "hbeamtab.h"
-#include "loaded_library.h"
-#include "scripted_ui.h"
-#include "temp_folder.h"
+#include "sample_tables_test.h"
 
 namespace {
 
-class HBeamLibraryTest : public ScriptedUiTest {
+class HBeamLibraryTest : public SampleTablesTest {
  protected:
+  HBeamLibraryTest() : SampleTablesTest("hbeamtab") {}
   void SetUp() override {
-    ScriptedUiTest::SetUp();
-    folder.CopySamples();
-    lib = std::make_unique<LoadedLibrary>("hbeamtab");
-    ASSERT_TRUE(lib->loaded());
-    SetPath = lib->Get<hbeamtab_SetPath_fn>("SetPath");
-    SetPatan = lib->Get<hbeamtab_SetPatan_fn>("SetPatan");
-    GetPatanName = lib->Get<hbeamtab_GetPatanName_fn>("GetPatanName");
-    GetKikakuSu = lib->Get<hbeamtab_GetKikakuSu_fn>("GetKikakuSu");
-    GetKikakuData = lib->Get<hbeamtab_GetKikakuData_fn>("GetKikakuData");
-    GetExist = lib->Get<hbeamtab_GetExist_fn>("GetExist");
-    GetA = lib->Get<hbeamtab_GetA_fn>("GetA");
-    GetW = lib->Get<hbeamtab_GetW_fn>("GetW");
-    GetIxm = lib->Get<hbeamtab_GetIxm_fn>("GetIxm");
-    Getix = lib->Get<hbeamtab_Getix_fn>("Getix");
-    GetZx = lib->Get<hbeamtab_GetZx_fn>("GetZx");
-  }
-  void TearDown() override {
-    lib.reset();
-    ScriptedUiTest::TearDown();
-  }
-  void OpenSamples() {
-    ASSERT_EQ(SetPath(folder.path().c_str()), 1);
-    SetPatan(0);
-    ASSERT_TRUE(Boxes().empty());
+    SampleTablesTest::SetUp();
+    if (HasFatalFailure()) return;
+    GetKikakuData = Export<hbeamtab_GetKikakuData_fn>("GetKikakuData");
+    GetExist = Export<hbeamtab_GetExist_fn>("GetExist");
+    GetA = Export<hbeamtab_GetA_fn>("GetA");
+    GetW = Export<hbeamtab_GetW_fn>("GetW");
+    GetIxm = Export<hbeamtab_GetIxm_fn>("GetIxm");
+    Getix = Export<hbeamtab_Getix_fn>("Getix");
+    GetZx = Export<hbeamtab_GetZx_fn>("GetZx");
   }
 
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> lib;
-  hbeamtab_SetPath_fn SetPath{};
-  hbeamtab_SetPatan_fn SetPatan{};
-  hbeamtab_GetPatanName_fn GetPatanName{};
-  hbeamtab_GetKikakuSu_fn GetKikakuSu{};
   hbeamtab_GetKikakuData_fn GetKikakuData{};
   hbeamtab_GetExist_fn GetExist{};
   hbeamtab_GetA_fn GetA{};

@@ -3,51 +3,29 @@
 #include <memory>
 #include <string>
 
-#include "loaded_library.h"
 #include "pipetab.h"
-#include "scripted_ui.h"
-#include "temp_folder.h"
+#include "sample_tables_test.h"
 
 namespace {
 
-class PipeLibraryTest : public ScriptedUiTest {
+class PipeLibraryTest : public SampleTablesTest {
  protected:
+  PipeLibraryTest() : SampleTablesTest("pipetab") {}
   void SetUp() override {
-    ScriptedUiTest::SetUp();
-    folder.CopySamples();
-    lib = std::make_unique<LoadedLibrary>("pipetab");
-    ASSERT_TRUE(lib->loaded());
-    SetPath = lib->Get<pipetab_SetPath_fn>("SetPath");
-    SetPatan = lib->Get<pipetab_SetPatan_fn>("SetPatan");
-    GetPatanName = lib->Get<pipetab_GetPatanName_fn>("GetPatanName");
-    GetKikakuSu = lib->Get<pipetab_GetKikakuSu_fn>("GetKikakuSu");
-    GetKikakuData = lib->Get<pipetab_GetKikakuData_fn>("GetKikakuData");
-    GetExist = lib->Get<pipetab_GetExist_fn>("GetExist");
-    GetA = lib->Get<pipetab_GetA_fn>("GetA");
-    GetW = lib->Get<pipetab_GetW_fn>("GetW");
-    GetI = lib->Get<pipetab_GetI_fn>("GetI");
-    GetZ = lib->Get<pipetab_GetZ_fn>("GetZ");
-    GetZaisithu400 = lib->Get<pipetab_GetZaisithu400_fn>("GetZaisithu400");
-    GetZaisithu490 = lib->Get<pipetab_GetZaisithu490_fn>("GetZaisithu490");
-    GetZaisithu520 = lib->Get<pipetab_GetZaisithu520_fn>("GetZaisithu520");
-    GetZaisithu570 = lib->Get<pipetab_GetZaisithu570_fn>("GetZaisithu570");
-  }
-  void TearDown() override {
-    lib.reset();
-    ScriptedUiTest::TearDown();
-  }
-  void OpenSamples() {
-    ASSERT_EQ(SetPath(folder.path().c_str()), 1);
-    SetPatan(0);
-    ASSERT_TRUE(Boxes().empty());
+    SampleTablesTest::SetUp();
+    if (HasFatalFailure()) return;
+    GetKikakuData = Export<pipetab_GetKikakuData_fn>("GetKikakuData");
+    GetExist = Export<pipetab_GetExist_fn>("GetExist");
+    GetA = Export<pipetab_GetA_fn>("GetA");
+    GetW = Export<pipetab_GetW_fn>("GetW");
+    GetI = Export<pipetab_GetI_fn>("GetI");
+    GetZ = Export<pipetab_GetZ_fn>("GetZ");
+    GetZaisithu400 = Export<pipetab_GetZaisithu400_fn>("GetZaisithu400");
+    GetZaisithu490 = Export<pipetab_GetZaisithu490_fn>("GetZaisithu490");
+    GetZaisithu520 = Export<pipetab_GetZaisithu520_fn>("GetZaisithu520");
+    GetZaisithu570 = Export<pipetab_GetZaisithu570_fn>("GetZaisithu570");
   }
 
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> lib;
-  pipetab_SetPath_fn SetPath{};
-  pipetab_SetPatan_fn SetPatan{};
-  pipetab_GetPatanName_fn GetPatanName{};
-  pipetab_GetKikakuSu_fn GetKikakuSu{};
   pipetab_GetKikakuData_fn GetKikakuData{};
   pipetab_GetExist_fn GetExist{};
   pipetab_GetA_fn GetA{};

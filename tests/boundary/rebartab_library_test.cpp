@@ -2,48 +2,26 @@
 #include <filesystem>
 #include <memory>
 
-#include "loaded_library.h"
 #include "rebartab.h"
-#include "scripted_ui.h"
-#include "temp_folder.h"
+#include "sample_tables_test.h"
 
 namespace {
 
-class RebarLibraryTest : public ScriptedUiTest {
+class RebarLibraryTest : public SampleTablesTest {
  protected:
+  RebarLibraryTest() : SampleTablesTest("rebartab") {}
   void SetUp() override {
-    ScriptedUiTest::SetUp();
-    folder.CopySamples();
-    lib = std::make_unique<LoadedLibrary>("rebartab");
-    ASSERT_TRUE(lib->loaded());
-    SetPath = lib->Get<rebartab_SetPath_fn>("SetPath");
-    SetPatan = lib->Get<rebartab_SetPatan_fn>("SetPatan");
-    GetPatanName = lib->Get<rebartab_GetPatanName_fn>("GetPatanName");
-    GetKikakuSu = lib->Get<rebartab_GetKikakuSu_fn>("GetKikakuSu");
-    GetKikakuData = lib->Get<rebartab_GetKikakuData_fn>("GetKikakuData");
-    GetExist = lib->Get<rebartab_GetExist_fn>("GetExist");
-    GetA = lib->Get<rebartab_GetA_fn>("GetA");
-    GetW = lib->Get<rebartab_GetW_fn>("GetW");
-    Getl = lib->Get<rebartab_Getl_fn>("Getl");
-    GetTyokukei = lib->Get<rebartab_GetTyokukei_fn>("GetTyokukei");
-    GetYobina = lib->Get<rebartab_GetYobina_fn>("GetYobina");
-  }
-  void TearDown() override {
-    lib.reset();
-    ScriptedUiTest::TearDown();
-  }
-  void OpenSamples() {
-    ASSERT_EQ(SetPath(folder.path().c_str()), 1);
-    SetPatan(0);
-    ASSERT_TRUE(Boxes().empty());
+    SampleTablesTest::SetUp();
+    if (HasFatalFailure()) return;
+    GetKikakuData = Export<rebartab_GetKikakuData_fn>("GetKikakuData");
+    GetExist = Export<rebartab_GetExist_fn>("GetExist");
+    GetA = Export<rebartab_GetA_fn>("GetA");
+    GetW = Export<rebartab_GetW_fn>("GetW");
+    Getl = Export<rebartab_Getl_fn>("Getl");
+    GetTyokukei = Export<rebartab_GetTyokukei_fn>("GetTyokukei");
+    GetYobina = Export<rebartab_GetYobina_fn>("GetYobina");
   }
 
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> lib;
-  rebartab_SetPath_fn SetPath{};
-  rebartab_SetPatan_fn SetPatan{};
-  rebartab_GetPatanName_fn GetPatanName{};
-  rebartab_GetKikakuSu_fn GetKikakuSu{};
   rebartab_GetKikakuData_fn GetKikakuData{};
   rebartab_GetExist_fn GetExist{};
   rebartab_GetA_fn GetA{};
