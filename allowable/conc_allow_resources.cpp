@@ -16,7 +16,7 @@ constexpr DWORD kInput = WS_BORDER | WS_TABSTOP;
 
 // The row headers are the design strengths σck of the rows, in row order.
 constexpr const char* kRowHeaders[] = {"15", "18", "21", "24", "27", "30", "40", "50", "60", "70", "80"};
-constexpr uikit::GridColumn kGridColumns[] = {{"σca", 49}, {"τca", 49}, {"τoa", 49}, {"σsa", 48}, {"Ec", 49}};
+constexpr uikit::GridColumn kGridColumns[] = {{"σca", 49}, {"τca", 49}, {"τoa", 49}, {"σsa", 48}, {"Ec", 47}};  // Ec leaves room for the border
 constexpr uikit::GridProperties kGridProperties{kGridColumns, 11, kRowHeaders, 47, false};  // the labels above name the columns
 
 // 5011: six framed heading cells over the grid's columns 0..5, then the controls.

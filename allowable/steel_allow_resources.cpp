@@ -17,7 +17,7 @@ constexpr DWORD kInput = WS_BORDER | WS_TABSTOP;
 // The row headers name the material grades of the rows, in row order; the
 // row dialog shows them as the row's name.
 constexpr const char* kRowHeaders[] = {"400材", "490材", "520材", "570材"};
-constexpr uikit::GridColumn kGridColumns[] = {{"τsa", 35}, {"σsa", 36}, {"τsa", 33}, {"σsa", 37}};
+constexpr uikit::GridColumn kGridColumns[] = {{"τsa", 35}, {"σsa", 36}, {"τsa", 33}, {"σsa", 35}};  // the last leaves room for the border
 constexpr uikit::GridProperties kGridProperties{kGridColumns, 4, kRowHeaders, 38, false};  // the labels above name the columns
 
 // 5011: a band of two heading cells, one cell per column 0..4 below it.
