@@ -444,6 +444,31 @@ class EditView final : public ControlView {
 
 // ---------------------------------------------------------------- lists
 
+// The items a list or combo widget shows, kept beside it. A program fills
+// its lists item by item (the pattern combo takes 50 names after emptying
+// itself), so an items change that only appended adds just the new items;
+// rebuilding the widget at every item would make a fill quadratic.
+class ShownItems {
+ public:
+  // Brings the widget to `items`: clear() empties it, add(text) appends one item.
+  template <class Clear, class Add>
+  void Update(const std::vector<std::string>& items, Clear clear, Add add) {
+    const bool appended =
+        items.size() >= m_items.size() && std::equal(m_items.begin(), m_items.end(), items.begin());
+    if (!appended) {
+      clear();
+      m_items.clear();
+    }
+    for (std::size_t i = m_items.size(); i < items.size(); ++i) {
+      add(FromCp932(items[i]));
+      m_items.push_back(items[i]);
+    }
+  }
+
+ private:
+  std::vector<std::string> m_items;
+};
+
 class ListView final : public ControlView {
  public:
   ListView(Window& window, DialogWidget& dialog) : ControlView(window, dialog), m_list(new QListWidget(&dialog)) {
@@ -467,8 +492,8 @@ class ListView final : public ControlView {
 
  protected:
   void ApplyItems() override {
-    m_list->clear();
-    for (const std::string& item : window().items()) m_list->addItem(FromCp932(item));
+    m_shown.Update(
+        window().items(), [this] { m_list->clear(); }, [this](const QString& text) { m_list->addItem(text); });
   }
   void ApplySelection() override {
     const int selection = window().selection();
@@ -481,6 +506,7 @@ class ListView final : public ControlView {
 
  private:
   QListWidget* m_list;
+  ShownItems m_shown;
 };
 
 // A drop-down list. The template's height is the open list's; the closed box
@@ -508,8 +534,8 @@ class ComboView final : public ControlView {
 
  protected:
   void ApplyItems() override {
-    m_combo->clear();
-    for (const std::string& item : window().items()) m_combo->addItem(FromCp932(item));
+    m_shown.Update(
+        window().items(), [this] { m_combo->clear(); }, [this](const QString& text) { m_combo->addItem(text); });
     const QRect dropped = ControlView::Placement();
     const int item = QFontMetrics(m_combo->font()).height() + 4;
     m_combo->setMaxVisibleItems(std::max(1, (dropped.height() - Placement().height()) / item));
@@ -518,6 +544,7 @@ class ComboView final : public ControlView {
 
  private:
   QComboBox* m_combo;
+  ShownItems m_shown;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QThread>
+#include <algorithm>
 #include <string>
 
 #include "dialog_widget.h"
@@ -114,10 +115,18 @@ void QtBackend::WindowChanged(Window& window, WindowChange what) {
     return;
   }
   if (what == WindowChange::Shown && &window == &top) {
+    // A modal dialog appears when its run starts, once its show notification
+    // has been handled, as on the system's own platform: an editor's first
+    // fill (under its busy notice) runs before any of it is built or painted.
+    if (const CDialog* dialog = DialogOf(top); dialog && dialog->IsModal() && !InRun(*dialog)) return;
     Show(top);
     return;
   }
   if (DialogWidget* widget = Find(top)) widget->Apply(window, what);
+}
+
+bool QtBackend::InRun(const CDialog& dialog) const {
+  return std::any_of(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.dialog == &dialog; });
 }
 
 void QtBackend::RunModal(CDialog& dialog) {

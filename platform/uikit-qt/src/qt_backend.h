@@ -1,9 +1,10 @@
 #pragma once
 // QtBackend: uikit's Backend drawn with Qt Widgets. Dialogs get their widgets
-// when they are first shown (a hidden dialog read for its limits never gets
-// any), follow every change of the window model, and end when the model
-// ends them; modal runs are nested QEventLoops; message boxes, file dialogs,
-// popup menus and the wait cursor are Qt's, told in the system's terms.
+// when they are first shown, a modal one when its run starts (a hidden
+// dialog read for its limits never gets any), follow every change of the
+// window model, and end when the model ends them; modal runs are nested
+// QEventLoops; message boxes, file dialogs, popup menus and the wait cursor
+// are Qt's, told in the system's terms.
 #include <QPoint>
 #include <QPointer>
 #include <optional>
@@ -50,6 +51,7 @@ class QtBackend final : public Backend {
     QEventLoop* loop;
   };
   void Show(Window& top);
+  bool InRun(const CDialog& dialog) const;
   void Destroy(Window& top);
   void ActivateInnermostRun();
   QPoint PopupPoint(const PopupMenuRequest& request) const;
