@@ -317,6 +317,7 @@ TEST_F(LayoutTest, EveryEditorOpensInARealWindowOverTheSampleTables) {
       title = dialog->windowTitle();
       if (auto* table = dialog->findChild<QTableView*>()) {
         rows = table->model()->rowCount();
+        EXPECT_EQ(table->currentIndex(), table->model()->index(0, 0)) << "the active cell is shown";
         ExpectCellsFit(*table, library.name);
         const int header_buttons = ExpectHeaderButtonsOverColumns(*dialog, *table, library.name);
         if (std::string(library.name) == "hbeamtab") {

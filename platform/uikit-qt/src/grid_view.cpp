@@ -11,6 +11,7 @@
 
 #include "control_views.h"
 #include "dialog_widget.h"
+#include "grid_cell_delegate.h"
 #include "qt_backend.h"
 #include "text.h"
 #include "uikit/grid_control.h"
@@ -172,6 +173,7 @@ class GridView final : public ControlView {
     auto* cell_style = new CellMarginStyle;
     cell_style->setParent(m_view);
     m_view->setStyle(cell_style);
+    m_view->setItemDelegate(new GridCellDelegate(m_view));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -202,14 +204,17 @@ class GridView final : public ControlView {
     if (m_grid) {
       m_adapter = std::make_unique<GridAdapter>(m_grid->model());
       m_adapter->SetView(m_view);
-      m_view->setModel(m_adapter.get());
       rows->setFixedWidth(m.X(m_grid->ColumnWidth(0)));
       rows->setVisible(m_grid->ColumnWidth(0) > 0);  // hidden row headers take no room
       columns->setVisible(m_grid->HeaderHeight() > 0);
+      // The model after the headers' visibility: the view sizes the headers
+      // it shows from their first and last hundred sections.
+      m_view->setModel(m_adapter.get());
       for (long col = 1; col <= m_grid->model().columnCount(); ++col)
         columns->resizeSection(int(col - 1), m.X(m_grid->ColumnWidth(col)));
       m_adapter->SyncHiddenRows(1, m_grid->model().rowCount());
       Connect();
+      ApplyActiveCell();  // a grid built after its first fill shows its active cell at once
     }
   }
   ~GridView() override {
