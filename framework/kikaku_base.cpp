@@ -94,7 +94,8 @@ bool CKikakuBase::MakePatanPath(char* out, int n) {
   return true;
 }
 
-bool CKikakuBase::WritePatan() {
+bool CKikakuBase::WritePatan(bool* replaced) {
+  if (replaced != nullptr) *replaced = false;
   if (m_nPatan < 0 || m_nPatan >= m_nPatanSu) return false;
   char name[kPathBufferSize];
   if (!MakePatanPath(name, m_nPatan)) {
@@ -111,8 +112,10 @@ bool CKikakuBase::WritePatan() {
     for (int i = 0; i < m_nKikakuSu; ++i) WriteKikaku(i, memory);
     ok = std::fclose(memory) == 0 && size == std::size_t(m_nKikakuSu) * std::size_t(GetKikakuSize());
   }
-  ok = ok && uikit::ReplaceFileContents(name, data, size);
+  uikit::FileError error;  // its op stays CreateTemp unless the file layer failed
+  ok = ok && uikit::ReplaceFileContents(name, data, size, &error);
   std::free(data);
+  if (replaced != nullptr) *replaced = ok || error.op == uikit::FileOp::SyncFolder;
   if (!ok) ShowSaveFailed(name);
   return ok;
 }

@@ -42,8 +42,10 @@ class CKikakuBase : public CObject {
   bool MakePatanPath(char* out, int n);
   // Writes the current pattern's records through the file layer, so a failure
   // never leaves a truncated file; false after the save-failure box (or, with
-  // no valid pattern, silently).
-  bool WritePatan();
+  // no valid pattern, silently). *replaced (if given) tells whether the file
+  // holds the records: also after a failure when only the folder sync that
+  // follows the rename failed.
+  bool WritePatan(bool* replaced = nullptr);
   bool CheckPathPatan(double* out, const CString& folder, int n);
   bool CheckKikakuNo(double* out, int i, const CString& folder, int n);
   bool CheckKikakuNoStr(char** out, int i, const CString& folder, int n);

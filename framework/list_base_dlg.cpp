@@ -90,10 +90,15 @@ void CListBaseDlg::EditPatternNames() {
 bool CListBaseDlg::SaveIfModified() {
   if (!m_bModified) return true;
   if (!AskSaveChanges(m_pPattranList->GetName(m_pTable->GetPatan()))) return true;  // No: the changes may go
-  if (!m_pTable->WritePatan()) return false;  // reported by the write; nothing counts as saved
-  m_bModified = false;
-  m_bSaved = true;
-  return true;
+  return WriteCurrentPattern();  // a failure is reported by the write
+}
+
+bool CListBaseDlg::WriteCurrentPattern() {
+  bool replaced = false;
+  const bool written = m_pTable->WritePatan(&replaced);
+  if (replaced) m_bSaved = true;
+  if (written) m_bModified = false;
+  return written;
 }
 
 void CListBaseDlg::OnOK() {
@@ -103,9 +108,7 @@ void CListBaseDlg::OnOK() {
   }
   // A write that failed has said so; the dialog stays open with the changes,
   // so that the user can try again or decide on Cancel.
-  if (!m_pTable->WritePatan()) return;
-  m_bModified = false;
-  m_bSaved = true;
+  if (!WriteCurrentPattern()) return;
   CDialog::OnOK();
 }
 

@@ -195,5 +195,11 @@ class CListBaseDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // WritePatan with the flags after it: true when written (no longer
+  // modified). A failure keeps the changes modified, yet counts as a save
+  // when the file holds them all the same (only its folder sync failed), so
+  // that the host hears that the file changed.
+  bool WriteCurrentPattern();
+
   bool m_bFilled = false;  // the first fill has run
 };

@@ -16,6 +16,7 @@
 #include "numfmt.h"
 #include "pipe_formulas.h"
 #include "pipetab.h"
+#include "save_fault_sweep.h"
 #include "scripted_ui.h"
 #include "temp_folder.h"
 #include "uikit/grid_control.h"
@@ -302,6 +303,27 @@ TEST_F(PipeEditorTest, AFullPatternIsFilteredSavedAndReimportedFromAShuffledFile
   ui.Queue(script::Click(IDOK));
   EXPECT_EQ(editorDisp(), 1);
   EXPECT_EQ(Pattern(3), large);
+}
+
+// "保存終了" through a failure at every operation of the file layer: the
+// sample pattern whole or replaced, the deletion kept until a save goes through.
+TEST_F(PipeEditorTest, SavingSurvivesAFailureAtEveryOperation) {
+  const std::string file = folder.File(File(0));
+  const std::string sample = ReadFileBytes(file);
+  save_faults::Editor editor;
+  editor.ui = &ui;
+  editor.module = "pipetab";
+  editor.folder = folder.path();
+  editor.mainDialog = kMain;
+  editor.reset = [&] {
+    WriteFileBytes(file, sample);
+    setPatan(0);
+  };
+  editor.change = save_faults::DeleteFirstRow(kMain, kGrid, kDelete);
+  editor.showsChange = [this](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), samples - 1); };
+  editor.run = [&] { return editorDisp(); };
+  save_faults::Sweep(editor, save_faults::SaveByOk(file, kMain));
+  EXPECT_EQ(getKikakuSu(), samples - 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "loaded_library.h"
 #include "rebartab.h"
+#include "save_fault_sweep.h"
 #include "scripted_ui.h"
 #include "temp_folder.h"
 #include "uikit/grid_control.h"
@@ -231,6 +232,27 @@ TEST_F(BarEditorTest, AnExportedPatternImportsIntoAnotherAsTheSameBars) {
   EXPECT_EQ(editorDisp(), 1);
   EXPECT_EQ(folder.Read("Tetu1.ktb"), folder.Read("Tetu0.ktb"));
   EXPECT_EQ(folder.Read("bars.csv").substr(0, 10), "6,6.35\r\n10");
+}
+
+// "保存終了" through a failure at every operation of the file layer: the
+// sample pattern whole or replaced, the deletion kept until a save goes through.
+TEST_F(BarEditorTest, SavingSurvivesAFailureAtEveryOperation) {
+  const std::string file = folder.File("Tetu0.ktb");
+  const std::string sample = ReadFileBytes(file);
+  save_faults::Editor editor;
+  editor.ui = &ui;
+  editor.module = "rebartab";
+  editor.folder = folder.path();
+  editor.mainDialog = kMain;
+  editor.reset = [&] {
+    WriteFileBytes(file, sample);
+    setPatan(0);
+  };
+  editor.change = save_faults::DeleteFirstRow(kMain, kGrid, kDelete);
+  editor.showsChange = [this](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), samples - 1); };
+  editor.run = [&] { return editorDisp(); };
+  save_faults::Sweep(editor, save_faults::SaveByOk(file, kMain));
+  EXPECT_EQ(getKikakuSu(), samples - 1);
 }
 
 }  // namespace
