@@ -29,14 +29,15 @@
 
 namespace {
 
-// The section typed in: H-200×100×5.5×8, r 8, as texts the user types.
+// The section typed in: H-200×100×5.5×8, r 8, as texts the user types. H
+// and B are not typed: the nominal size fills them when the user leaves it.
 struct TypedField {
   int control;
   const char* keys;
 };
 constexpr TypedField kTyped[] = {
-    {hbeam::kYobinaHEdit, "200"}, {hbeam::kYobinaBEdit, "100"}, {hbeam::kHEdit, "200"}, {hbeam::kBEdit, "100"},
-    {hbeam::kT1Edit, "5.5"},      {hbeam::kT2Edit, "8"},        {hbeam::kREdit, "8"},
+    {hbeam::kYobinaHEdit, "200"}, {hbeam::kYobinaBEdit, "100"}, {hbeam::kT1Edit, "5.5"},
+    {hbeam::kT2Edit, "8"},        {hbeam::kREdit, "8"},
 };
 constexpr double kH = 200, kB = 100, kT1 = 5.5, kT2 = 8, kR = 8;
 // "200×100" as the pattern file holds it, × in code page 932.
@@ -166,6 +167,8 @@ TEST_F(HBeamEditorInputTest, AnEntryTypedCalculatedAndConfirmedIsSavedWithItsPro
         TypeOver(edit, field.keys);
         EXPECT_EQ(edit->text(), field.keys);
       }
+      EXPECT_EQ(Control<QLineEdit>(entry, hbeam::kHEdit)->text(), "200") << "copied whole from the nominal H";
+      EXPECT_EQ(Control<QLineEdit>(entry, hbeam::kBEdit)->text(), "100") << "copied whole from the nominal B";
       // The question before the calculation, answered Yes.
       WhenRunning([&] {
         auto* box = qobject_cast<QMessageBox*>(ActiveModal());

@@ -117,8 +117,10 @@ TEST_F(InputTest, TheNumericEditTakesExactlyWhatItsRulesAllow) {
   EXPECT_EQ(dialog.number, 100);
   EXPECT_EQ(dialog.decimal, -1.0) << "the empty value";
   EXPECT_EQ(dialog.name, "ＡＢＣＤＥ");
-  // "4", "42", (cleared) "", "4", "42", "", "3", "", "1", "10", "100": each change once.
-  EXPECT_EQ(dialog.numberChanges, 11);
+  // The number was typed over four times without leaving it: its change
+  // event came once, when the user moved on, with the value typed.
+  EXPECT_EQ(dialog.numberChanges, 1);
+  EXPECT_EQ(dialog.numbersAtChange, std::vector<long>{100});
 }
 
 TEST_F(InputTest, EnterEscTheCloseBoxAndAMnemonicEndTheDialog) {

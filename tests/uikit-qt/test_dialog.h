@@ -47,6 +47,7 @@ class TestDialog : public CDialog {
   double decimal = -2;
   CString name;
   int numberChanges = 0;
+  std::vector<long> numbersAtChange;  // the value the change handler read
   std::vector<std::pair<long, long>> doubleClicks;  // (column, row)
   long activeRowAtMenu = 0;
   UINT menuCommand = 0;
@@ -56,7 +57,10 @@ class TestDialog : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnNumberChanged() { ++numberChanges; }
+  void OnNumberChanged() {
+    ++numberChanges;
+    numbersAtChange.push_back(m_number.GetLong());
+  }
   void OnGridDblClick(long col, long row) { doubleClicks.emplace_back(col, row); }
   void OnFinish() { EndDialog(test_ids::kFinish); }
   void OnContextMenu(CWnd* window, CPoint point);

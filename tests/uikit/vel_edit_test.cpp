@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "test_dialogs.h"
+#include "uikit/input.h"
+#include "uikit/window.h"
 
 using namespace test_ids;
 namespace script = uikit::script;
@@ -170,4 +172,24 @@ TEST_F(VelEditTest, TheChangeEventFollowsAUsersChangeOnly) {
   dialog.DoModal();
   EXPECT_EQ(dialog.events,
             (std::vector<std::string>{"init", "show", "number changed to 6", "number changed to -1", "hide"}));
+}
+
+// Typing key by key, as a real window delivers it: the value reaches the
+// control with every keystroke, the change event once, when the user leaves.
+TEST_F(VelEditTest, KeyByKeyTypingRaisesTheChangeEventWhenTheFieldIsLeft) {
+  MainDialog dialog;
+  ui.Queue({script::Inspect([&](CDialog& shown) {
+              uikit::Window& number = *shown.m_hWnd->FindChild(kNumber);
+              for (const char* keys : {"1", "10", "100"}) EXPECT_TRUE(uikit::input::TypeKeys(number, keys));
+              EXPECT_FALSE(uikit::input::TypeKeys(number, "10x")) << "no value: refused";
+              EXPECT_EQ(dialog.m_number.GetLong(), 100) << "the control holds the keys typed so far";
+              dialog.events.push_back("left");
+              EXPECT_TRUE(uikit::input::LeaveEdit(number));
+              EXPECT_FALSE(uikit::input::LeaveEdit(number)) << "once";
+              EXPECT_TRUE(uikit::input::TypeKeys(number, "100"));
+              EXPECT_FALSE(uikit::input::LeaveEdit(number)) << "the same value typed again is no change";
+            }),
+            script::Escape()});
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "left", "number changed to 100", "hide"}));
 }

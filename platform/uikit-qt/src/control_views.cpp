@@ -390,7 +390,8 @@ class Cp932Validator final : public QValidator {
 // An edit or a numeric edit. Each keystroke that leaves a value the control
 // takes reaches the model at once (as typing over the field); a text that
 // is not yet a value (a number below its lower limit) stays on the widget
-// only, and gives way to the model's when the user moves on.
+// only, and gives way to the model's when the user moves on. A numeric
+// edit's change event comes when the user moves on, with the value typed.
 class EditView final : public ControlView {
  public:
   EditView(Window& window, DialogWidget& dialog) : ControlView(window, dialog), m_edit(new QLineEdit(&dialog)) {
@@ -406,7 +407,14 @@ class EditView final : public ControlView {
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
       const std::string typed = ToCp932(text);
       if (m_numeric && ValidateVelEditText(m_rules, typed) != VelInput::Acceptable) return;
-      this->dialog().Deliver([this, typed] { input::TypeText(this->window(), typed); }, this);
+      this->dialog().Deliver(
+          [this, typed] {
+            if (m_numeric)
+              input::TypeKeys(this->window(), typed);
+            else
+              input::TypeText(this->window(), typed);
+          },
+          this);
     });
     m_edit->installEventFilter(this);
     ReportRightClicks(*this, m_edit);
@@ -416,7 +424,10 @@ class EditView final : public ControlView {
 
   void Settle() override {
     const std::string shown = ToCp932(m_edit->text());
-    if (shown == window().text()) return;
+    if (shown == window().text()) {
+      if (m_numeric) input::LeaveEdit(window());
+      return;
+    }
     if (!m_numeric || ValidateVelEditText(m_rules, shown) == VelInput::Acceptable) {
       input::TypeText(window(), shown);
     } else {

@@ -143,12 +143,32 @@ bool TypeText(Window& edit, std::string_view text) {
   if (!replaced) typed = before;
   // Leaving the field: a text that is no value gives way to the old one.
   if (rules && ValidateVelEditText(*rules, typed) != VelInput::Acceptable) typed = before;
-  if (typed == before) return true;
-  edit.SetText(typed);
-  if (rules)
-    RaiseEvent(edit, CVel_Edit::kChangeEvent, 0, 0);
-  else
-    Notify(edit, EN_CHANGE);
+  if (typed != before) {
+    edit.SetText(typed);
+    if (rules)
+      edit.SetChangePending(true);
+    else
+      Notify(edit, EN_CHANGE);
+  }
+  if (rules) LeaveEdit(edit);
+  return true;
+}
+
+bool TypeKeys(Window& edit, std::string_view text) {
+  const VelEditProperties* rules = edit.editProperties();
+  if (edit.kind() != ControlKind::NumericEdit || !rules || !Reachable(edit)) return false;
+  if (ValidateVelEditText(*rules, text) != VelInput::Acceptable) return false;
+  Focus(edit);
+  if (text == edit.text()) return true;
+  edit.SetText(text);
+  edit.SetChangePending(true);
+  return true;
+}
+
+bool LeaveEdit(Window& edit) {
+  if (edit.kind() != ControlKind::NumericEdit || !edit.changePending()) return false;
+  edit.SetChangePending(false);
+  RaiseEvent(edit, CVel_Edit::kChangeEvent, 0, 0);
   return true;
 }
 

@@ -31,6 +31,14 @@ UIKIT_API bool DoubleClickItem(Window& list, int index);
 // or its old text when the result is no value. A numeric edit raises its
 // change event, an edit EN_CHANGE, when the text changed.
 UIKIT_API bool TypeText(Window& edit, std::string_view text);
+// A numeric edit typed into key by key, as on screen: `text` is the field so
+// far, a value the control takes; it reaches the control at once, while the
+// change event waits until the user leaves the field (LeaveEdit), so that
+// the dialog's handlers see the value typed, not its first digit.
+UIKIT_API bool TypeKeys(Window& edit, std::string_view text);
+// The user leaves a numeric edit: its change event, once, when typing
+// changed it.
+UIKIT_API bool LeaveEdit(Window& edit);
 // Keys to a dialog: through PreTranslateMessage, then Enter presses the
 // default button and Esc cancels.
 UIKIT_API bool PressKey(Window& dialog, WPARAM key);

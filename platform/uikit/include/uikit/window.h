@@ -79,8 +79,11 @@ class UIKIT_API Window {
   void ClearItems();
   bool SetSelection(int index);  // -1 clears; false (and none) for an index outside the items
 
-  // Numeric edit: the saved properties (its text is text()).
+  // Numeric edit: the saved properties (its text is text()), and whether
+  // the user's typing changed it since its last change event.
   const VelEditProperties* editProperties() const { return m_edit.get(); }
+  bool changePending() const { return m_changePending; }
+  void SetChangePending(bool pending) { m_changePending = pending; }
   // Grid: the control's state and model.
   GridControl* grid() const { return m_grid.get(); }
 
@@ -117,6 +120,7 @@ class UIKIT_API Window {
   std::vector<std::string> m_items;
   int m_selection = -1;
   std::unique_ptr<VelEditProperties> m_edit;
+  bool m_changePending = false;
   std::unique_ptr<GridControl> m_grid;
   Window* m_focus = nullptr;
   CWnd* m_attached = nullptr;
