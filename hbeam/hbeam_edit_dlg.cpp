@@ -5,6 +5,7 @@
 
 #include "hbeam_formulas.h"
 #include "hbeam_ids.h"
+#include "hbeam_kikaku.h"
 #include "number_conversion.h"
 
 using namespace hbeam;
@@ -164,8 +165,7 @@ void CHBeamEditDlg::DataToCtrl() {
 }
 
 void CHBeamEditDlg::ClearData() {
-  double* field = &m_data.yobinaH;
-  std::fill(field, field + sizeof m_data / sizeof *field, -1.0);
+  for (double HBeamData::*field : hbeam::kDataFields) m_data.*field = -1.0;
 }
 
 void CHBeamEditDlg::OnOK() { OkWhenAllFilled(kEmptyFieldText); }

@@ -8,9 +8,10 @@
 
 bool CHBeamKikaku::IsInInputRange(const HBeamData& data) {
   LoadInputLimits();
-  const double* field = &data.yobinaH;
-  for (int k = 0; k < kFieldCount; ++k)
-    if (!(m_aLimit[k][0] <= field[k] && field[k] <= m_aLimit[k][1])) return false;  // NaN is outside too
+  for (int k = 0; k < kFieldCount; ++k) {
+    const double value = data.*hbeam::kDataFields[k];
+    if (!(m_aLimit[k][0] <= value && value <= m_aLimit[k][1])) return false;  // NaN is outside too
+  }
   return true;
 }
 

@@ -5,11 +5,21 @@
 #include "hbeamtab.h"
 #include "kikaku_base.h"
 
+namespace hbeam {
+// HBeamData's doubles in their order, for the loops over every field (the
+// input limits, the CSV fields): members, not an array to walk.
+inline constexpr double HBeamData::*kDataFields[] = {
+    &HBeamData::yobinaH, &HBeamData::yobinaB, &HBeamData::H,  &HBeamData::B,  &HBeamData::t1,
+    &HBeamData::t2,      &HBeamData::r,       &HBeamData::A,  &HBeamData::W,  &HBeamData::Ix,
+    &HBeamData::Iy,      &HBeamData::ix,      &HBeamData::iy, &HBeamData::Zx, &HBeamData::Zy};
+}  // namespace hbeam
+
 class CHBeamKikaku : public CKikakuBase {
  public:
   static constexpr int kMaxKikaku = 100;
   static constexpr int kPatterns = 10;
   static constexpr int kFieldCount = 15;  // doubles of HBeamData
+  static_assert(sizeof hbeam::kDataFields / sizeof *hbeam::kDataFields == kFieldCount, "every field");
 
   CHBeamKikaku();
 

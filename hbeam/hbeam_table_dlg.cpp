@@ -180,10 +180,9 @@ void CHBeamTableDlg::GetRowTexts(CStringList* texts) {
 bool CHBeamTableDlg::ImportCsvLine(int, const char* line) {
   if (CountCsvSeparators(line) != kCsvFields - 1) return false;
   HBeamData d;
-  double* field = &d.yobinaH;
   int pos = 0;
   bool parsed = true;
-  for (int k = 0; k < kCsvFields; ++k) parsed = ParseCsvDouble(&field[k], &pos, line) && parsed;
+  for (int k = 0; k < kCsvFields; ++k) parsed = ParseCsvDouble(&(d.*hbeam::kDataFields[k]), &pos, line) && parsed;
   if (!parsed) return false;
   d.yobinaH = f8_45(d.yobinaH, 1.0);
   d.yobinaB = f8_45(d.yobinaB, 1.0);

@@ -26,7 +26,7 @@ TEST(HBeamInputLimitsTest, EveryFieldIsTestedAgainstItsControlsLimitsInclusively
   EXPECT_TRUE(table.IsInInputRange(base));
   for (const Case& c : cases) {
     HBeamData d = base;
-    (&d.yobinaH)[c.field] = c.value;
+    d.*hbeam::kDataFields[c.field] = c.value;
     EXPECT_EQ(table.IsInInputRange(d), c.accepted) << "field " << c.field << " = " << c.value;
   }
 }
