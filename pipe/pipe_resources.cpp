@@ -17,7 +17,7 @@ constexpr uikit::DialogFont kFont{"ＭＳ Ｐゴシック", 9};
 // The grid stands under the dialog's own headings; its header row names the
 // columns by their symbols only.
 constexpr uikit::GridColumn kGridColumns[] = {{"D", 33}, {"t", 32}, {"A", 33}, {"W", 40}, {"I", 38},
-                                              {"Z", 32}, {"400", 20}, {"490", 19}, {"520", 20}, {"570", 19}};
+                                              {"Z", 32}, {"400", 18}, {"490", 18}, {"520", 18}, {"570", 18}};
 constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0, false};  // the header buttons name the columns
 
 constexpr uikit::ControlTemplate kMainControls[] = {

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QStyle>
 #include <QTableView>
@@ -318,6 +319,7 @@ TEST_F(LayoutTest, EveryEditorOpensInARealWindowOverTheSampleTables) {
       if (auto* table = dialog->findChild<QTableView*>()) {
         rows = table->model()->rowCount();
         EXPECT_EQ(table->currentIndex(), table->model()->index(0, 0)) << "the active cell is shown";
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "every column in sight, beside the scroll bar";
         ExpectCellsFit(*table, library.name);
         const int header_buttons = ExpectHeaderButtonsOverColumns(*dialog, *table, library.name);
         if (std::string(library.name) == "hbeamtab") {
