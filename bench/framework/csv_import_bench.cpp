@@ -19,6 +19,7 @@
 #include "uikit/module.h"
 #include "uikit/resources.h"
 #include "uikit/styles.h"
+#include "median_ratios.h"
 
 namespace {
 
@@ -162,36 +163,17 @@ void BM_BaselineFgetsStrtod(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-      const bool big = run.run_name.args == "10000";
-      if (run.run_name.function_name == "BM_ImportCsv")
-        (big ? import10000 : import2500) = run.GetAdjustedRealTime();
-      else if (big)
-        loop10000 = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double import2500 = 0, import10000 = 0, loop10000 = 0;
-};
-
 }  // namespace
 
 BENCHMARK(BM_ImportCsv)->Arg(2500)->Arg(10000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineFgetsStrtod)->Arg(10000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  if (reporter.import2500 <= 0 || reporter.import10000 <= 0 || reporter.loop10000 <= 0) return 0;  // filtered out
-  const double to_loop = reporter.import10000 / reporter.loop10000;
-  const double growth = reporter.import10000 / reporter.import2500;
-  std::printf("import / fgets+strtod loop at 10000 lines, median ratio: %.2f (bound %.1f)\n", to_loop, kBoundToLoop);
-  std::printf("import 10000 / 2500 lines, median ratio: %.2f (bound %.1f)\n", growth, kBoundGrowth);
-  return to_loop <= kBoundToLoop && growth <= kBoundGrowth ? 0 : 1;
+  return bench::RunAndCheckRatios(
+             argc, argv,
+             {{"import / fgets+strtod loop at 10000 lines", "BM_ImportCsv/10000", "BM_BaselineFgetsStrtod/10000",
+               kBoundToLoop},
+              {"import 10000 / 2500 lines", "BM_ImportCsv/10000", "BM_ImportCsv/2500", kBoundGrowth}})
+             ? 0
+             : 1;
 }

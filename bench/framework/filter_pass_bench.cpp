@@ -15,6 +15,7 @@
 #include "uikit/module.h"
 #include "uikit/resources.h"
 #include "uikit/styles.h"
+#include "median_ratios.h"
 
 namespace {
 
@@ -104,30 +105,11 @@ void BM_BaselineStrtodLoop(benchmark::State& state) {
   }
 }
 
-// Keeps the medians of the repetitions for the ratio.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        (run.run_name.function_name == "BM_FilterPass" ? pass : loop) = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double pass = 0, loop = 0;
-};
-
 }  // namespace
 
 BENCHMARK(BM_FilterPass)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineStrtodLoop)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  if (reporter.pass <= 0 || reporter.loop <= 0) return 0;  // filtered out
-  const double ratio = reporter.pass / reporter.loop;
-  std::printf("filter pass / strtod loop, median ratio: %.2f (bound %.1f)\n", ratio, kBound);
-  return ratio <= kBound ? 0 : 1;
+  return bench::RunAndCheckRatios(argc, argv, {{"filter pass / strtod loop", "BM_FilterPass", "BM_BaselineStrtodLoop", kBound}}) ? 0 : 1;
 }

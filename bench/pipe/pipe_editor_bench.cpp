@@ -32,6 +32,7 @@
 #include "uikit/backend.h"
 #include "uikit/module.h"
 #include "uikit/resources.h"
+#include "median_ratios.h"
 
 extern const uikit::ResourceTable kPipeResources;
 
@@ -221,20 +222,6 @@ void BM_AddToFullButOne(benchmark::State& state) {
   }
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Ratio(const std::string& a, const std::string& b) {
-    return medians.count(a) && medians.count(b) && medians[b] > 0 ? medians[a] / medians[b] : 0;
-  }
-  std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 BENCHMARK(BM_FillGrid)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -245,23 +232,14 @@ BENCHMARK(BM_BareRead)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchma
 BENCHMARK(BM_AddToFullButOne)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  struct Bound {
-    const char* what;
-    double ratio, bound;
-  } bounds[] = {{"FillGrid / bare fill", reporter.Ratio("BM_FillGrid", "BM_BareFill"), kFillBound},
-                {"import in order / bare read", reporter.Ratio("BM_ImportOrdered", "BM_BareRead"), kImportBound},
-                {"import shuffled / bare read", reporter.Ratio("BM_ImportShuffled", "BM_BareRead"), kImportBound}};
-  bool held = true;
-  for (const Bound& b : bounds) {
-    if (b.ratio <= 0) continue;  // filtered out
-    std::printf("%s, median ratio: %.2f (bound %.1f)\n", b.what, b.ratio, b.bound);
-    held = held && b.ratio <= b.bound;
-  }
-  if (reporter.medians.count("BM_AddToFullButOne"))
-    std::printf("one add to 9999 entries, median: %.0f us\n", reporter.medians["BM_AddToFullButOne"]);
+  bench::MedianReporter reporter;
+  const bool held = bench::RunAndCheckRatios(
+      argc, argv,
+      {{"FillGrid / bare fill", "BM_FillGrid", "BM_BareFill", kFillBound},
+       {"import in order / bare read", "BM_ImportOrdered", "BM_BareRead", kImportBound},
+       {"import shuffled / bare read", "BM_ImportShuffled", "BM_BareRead", kImportBound}},
+      &reporter);
+  if (const double add = reporter.Median("BM_AddToFullButOne"); add > 0)
+    std::printf("one add to 9999 entries, median: %.0f us\n", add);
   return held && TheEditor().backend.boxes == 0 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "uikit/spreadsheet.h"
 #include "uikit/styles.h"
 #include "uikit/wnd.h"
+#include "median_ratios.h"
 
 namespace {
 
@@ -88,30 +89,14 @@ void BM_BaselineVectorOfStrings(benchmark::State& state) {
   }
 }
 
-// Keeps the medians of the repetitions for the ratio.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        (run.run_name.function_name == "BM_FillGrid" ? grid : vector) = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double grid = 0, vector = 0;
-};
-
 }  // namespace
 
 BENCHMARK(BM_FillGrid)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineVectorOfStrings)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  if (reporter.grid <= 0 || reporter.vector <= 0) return 0;  // filtered out
-  const double ratio = reporter.grid / reporter.vector;
-  std::printf("grid fill / vector of strings, median ratio: %.2f (bound %.1f)\n", ratio, kBound);
-  return ratio <= kBound ? 0 : 1;
+  return bench::RunAndCheckRatios(argc, argv,
+                                  {{"grid fill / vector of strings", "BM_FillGrid", "BM_BaselineVectorOfStrings", kBound}})
+             ? 0
+             : 1;
 }
