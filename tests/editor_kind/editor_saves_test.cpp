@@ -4,8 +4,6 @@
 // and never count as saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "editor_fixture.h"
 #include "uikit/file_store.h"
 
@@ -43,17 +41,6 @@ struct SaveCase {
   bool pattern5Saved;              // its file holds the change of row 2's grade to 8
   int dialogResult;                // of the main dialog
 };
-
-// Files of the folder whose names the library never gives: the file layer's
-// temporary files start with a point.
-std::vector<std::string> LeftoverFilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.empty() && name[0] == '.') names.push_back(name);
-  }
-  return names;
-}
 
 Steps Join(std::initializer_list<Steps> parts) {
   Steps all;
@@ -162,7 +149,7 @@ TEST_F(EditorTest, AFailedSaveLosesNothingAndCountsAsNoSave) {
     EXPECT_EQ(ReadPattern(2), c.pattern2Saved ? Pattern2Changed() : kPattern2);
     EXPECT_EQ(ReadPattern(5), kPattern5);
     EXPECT_EQ(Entries(), ReadPattern(2));
-    EXPECT_EQ(LeftoverFilesIn(folder.path()), std::vector<std::string>{}) << "no temporary file stays behind";
+    EXPECT_EQ(TemporaryFilesIn(folder.path()), std::vector<std::string>{}) << "no temporary file stays behind";
     EXPECT_EQ(ui.Dialogs().back().result, c.dialogResult);
   }
 }

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "scripted_ui.h"
 #include "temp_folder.h"
@@ -38,16 +37,6 @@ struct Fault {
 };
 
 const char* ErrorName(int error) { return error == ENOSPC ? "ENOSPC" : error == EIO ? "EIO" : "other"; }
-
-// The file layer's temporary files: the only names in the folder that start with a point.
-std::vector<std::string> TemporaryFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.empty() && name[0] == '.') names.push_back(name);
-  }
-  return names;
-}
 
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
@@ -92,7 +81,7 @@ class RunScript {
       if (editor.showsChange) editor.showsChange(main);
       if (path.kept) path.kept(main);
       ExpectBytes(path.file, *bytes, what);
-      EXPECT_EQ(TemporaryFiles(editor.folder), std::vector<std::string>{}) << "no temporary file is left";
+      EXPECT_EQ(TemporaryFilesIn(editor.folder), std::vector<std::string>{}) << "no temporary file is left";
     }));
   }
   std::string FailureText() const { return m_path.file + "を保存できませんでした。"; }
@@ -110,7 +99,7 @@ void ExpectRunEnd(const Editor& editor, const SavePath& path, const RunScript& r
                   const std::string& written) {
   EXPECT_EQ(result, 1) << "a save went through";
   ExpectBytes(path.file, written, "the change");
-  EXPECT_EQ(TemporaryFiles(editor.folder), std::vector<std::string>{});
+  EXPECT_EQ(TemporaryFilesIn(editor.folder), std::vector<std::string>{});
   std::vector<std::string> shown, expected;
   for (const auto& box : editor.ui->Log()) {
     shown.push_back(Readable(box.text));

@@ -49,3 +49,12 @@ void TempFolder::CopySamples() const {
   for (const auto& entry : fs::directory_iterator(samples))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), m_path + entry.path().filename().string());
 }
+
+std::vector<std::string> TemporaryFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.empty() && name[0] == '.') names.push_back(name);
+  }
+  return names;
+}

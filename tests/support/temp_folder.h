@@ -2,6 +2,7 @@
 // Temporary folders for tests, removed with everything in them; and the
 // sample table folder copied into one (tests never touch the folder itself).
 #include <string>
+#include <vector>
 
 class TempFolder {
  public:
@@ -26,3 +27,6 @@ class TempFolder {
 // Whole-file helpers.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The file layer's temporary files in a folder: the only names there that
+// start with a point, and none should outlive a save.
+std::vector<std::string> TemporaryFilesIn(const std::string& folder);
