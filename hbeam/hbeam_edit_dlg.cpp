@@ -88,6 +88,9 @@ bool CHBeamEditDlg::CheckData() {
 }
 
 void CHBeamEditDlg::OnCalc() {
+  // The calculation reads the five dimensions only: a text one of them
+  // refuses stops it, as OK would; the properties it replaces may hold anything.
+  if (!CVel_Edit::Commit({&m_editH, &m_editB, &m_editT1, &m_editT2, &m_editR})) return;
   if (!CheckData()) return;
   if (MessageBox("標準断面寸法から断面特性（断面積・単位質量含）を算出します", "確認", MB_YESNO | MB_ICONQUESTION) !=
       IDYES)

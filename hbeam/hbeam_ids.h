@@ -48,23 +48,24 @@ struct InputControl {
   uikit::VelEditProperties properties;
 };
 
-// The fifteen input controls in HBeamData order (also their tab order).
+// The fifteen input controls in HBeamData order (also their tab order):
+// data type, limits, and the input format's figures and flag.
 inline constexpr InputControl kInputControls[15] = {
-    {kYobinaHEdit, {uikit::VelDataType::Int, 3, 999, 0}},
-    {kYobinaBEdit, {uikit::VelDataType::Int, 3, 999, 0}},
-    {kHEdit, {uikit::VelDataType::Int, 3, 999, 0}},
-    {kBEdit, {uikit::VelDataType::Int, 3, 999, 0}},
-    {kT1Edit, {uikit::VelDataType::Double, 0.1, 99, 0}},
-    {kT2Edit, {uikit::VelDataType::Double, 0.1, 99, 0}},
-    {kREdit, {uikit::VelDataType::Int, 1, 99, 0}},
-    {kAEdit, {uikit::VelDataType::Double, 1, 999.9, 0}},
-    {kWEdit, {uikit::VelDataType::Double, 1, 999, 0}},
-    {kIxEdit, {uikit::VelDataType::Double, 1, 999000, 0}},
-    {kIyEdit, {uikit::VelDataType::Double, 1, 999000, 0}},
-    {kixEdit, {uikit::VelDataType::Double, 1, 99.9, 0}},
-    {kiyEdit, {uikit::VelDataType::Double, 1, 99.9, 0}},
-    {kZxEdit, {uikit::VelDataType::Double, 1, 999000, 0}},
-    {kZyEdit, {uikit::VelDataType::Double, 1, 999000, 0}},
+    {kYobinaHEdit, {uikit::VelDataType::Int, 3, 999, 0, 3, 0, false}},
+    {kYobinaBEdit, {uikit::VelDataType::Int, 3, 999, 0, 3, 0, false}},
+    {kHEdit, {uikit::VelDataType::Int, 3, 999, 0, 3, 0, false}},
+    {kBEdit, {uikit::VelDataType::Int, 3, 999, 0, 3, 0, false}},
+    {kT1Edit, {uikit::VelDataType::Double, 0.1, 99, 0, 3, 2, true}},
+    {kT2Edit, {uikit::VelDataType::Double, 0.1, 99, 0, 3, 2, true}},
+    {kREdit, {uikit::VelDataType::Int, 1, 99, 0, 2, 2, true}},
+    {kAEdit, {uikit::VelDataType::Double, 1, 999.9, 0, 5, 4, true}},
+    {kWEdit, {uikit::VelDataType::Double, 1, 999, 0, 4, 3, true}},
+    {kIxEdit, {uikit::VelDataType::Double, 1, 999000, 0, 6, 3, true}},
+    {kIyEdit, {uikit::VelDataType::Double, 1, 999000, 0, 6, 3, true}},
+    {kixEdit, {uikit::VelDataType::Double, 1, 99.9, 0, 4, 3, true}},
+    {kiyEdit, {uikit::VelDataType::Double, 1, 99.9, 0, 4, 3, true}},
+    {kZxEdit, {uikit::VelDataType::Double, 1, 999000, 0, 6, 3, true}},
+    {kZyEdit, {uikit::VelDataType::Double, 1, 999000, 0, 6, 3, true}},
 };
 
 }  // namespace hbeam

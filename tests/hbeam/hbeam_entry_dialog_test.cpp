@@ -157,4 +157,52 @@ TEST_F(HBeamEditorTest, TheNominalSizeFillsOnlyAnEmptyHOrB) {
   EXPECT_EQ(editorDisp(), 0);
 }
 
+// What the user types is what the dialog stores, or is refused visibly: a
+// text a field refuses stays as typed, counts as not empty for the
+// nominal-size copy, stops 計算 only when it is a dimension the calculation
+// reads, and stops OK until the user mends it.
+TEST_F(HBeamEditorTest, ATypedTextIsStoredAsTypedOrRefusedVisibly) {
+  setPatan(kNoFilePattern);
+  Answers({IDOK, IDOK, IDOK, IDYES, IDOK});
+  QueueSteps(ui, {{script::Click(kAdd)},
+                  hbeam_editor::Type({{kYobinaHEdit, "1000"}}),
+                  {Expect([](CDialog& edit) { EXPECT_EQ(Text(edit, kHEdit), "") << "nothing copied from a refused text"; })},
+                  hbeam_editor::Type({{kYobinaHEdit, "200"}, {kBEdit, "abc"}, {kYobinaBEdit, "100"}, {kT1Edit, "5.555"},
+                                      {kT2Edit, "8,5"}, {kREdit, "8"}, {kAEdit, "0.5"}}),
+                  {Expect([](CDialog& edit) {
+                     EXPECT_EQ(Text(edit, kHEdit), "200");
+                     EXPECT_EQ(Text(edit, kBEdit), "abc") << "a refused text is no empty field to copy over";
+                     EXPECT_EQ(Text(edit, kT2Edit), "8,5") << "kept as typed";
+                   }),
+                   script::Click(kCalc).In(kEditDialog),  // B first, in tab order
+                   Expect([](CDialog& edit) { EXPECT_EQ(FocusId(edit), kBEdit); })},
+                  hbeam_editor::Type({{kBEdit, "100"}}),
+                  {script::Click(kCalc).In(kEditDialog), Expect([](CDialog& edit) { EXPECT_EQ(FocusId(edit), kT1Edit); })},
+                  hbeam_editor::Type({{kT1Edit, "5.5"}}),
+                  {script::Click(kCalc).In(kEditDialog), Expect([](CDialog& edit) { EXPECT_EQ(FocusId(edit), kT2Edit); })},
+                  hbeam_editor::Type({{kT2Edit, "８"}}),  // a full-width digit from the input method
+                  {script::Click(kCalc).In(kEditDialog),  // the refused A is not read: it is replaced
+                   Expect([](CDialog& edit) { EXPECT_EQ(Text(edit, kAEdit), "26.67"); })},
+                  hbeam_editor::Type({{kIxEdit, "1810.1234"}}),
+                  {script::Enter().In(kEditDialog),
+                   Expect([](CDialog& edit) {
+                     EXPECT_EQ(edit.GetTemplateId(), kEditDialog) << "the dialog stays open";
+                     EXPECT_EQ(FocusId(edit), kIxEdit);
+                     EXPECT_EQ(Text(edit, kIxEdit), "1810.1234") << "with the user's text";
+                   })},
+                  hbeam_editor::Type({{kIxEdit, "1810.123"}}),
+                  {script::Enter().In(kEditDialog), script::Click(IDOK)}});
+  EXPECT_EQ(editorDisp(), 1);
+  ExpectBoxTexts({"3 ～ 999 の範囲の整数で入力してください。", "整数部3桁、小数部2桁以内で入力してください。",
+                  "0.1 ～ 99 の範囲で入力してください。", kCalcQuestion, "整数部6桁、小数部3桁以内で入力してください。"});
+  const std::vector<HBeamData> stored = ReadPattern(kNoFilePattern);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].H, 200.0);
+  EXPECT_EQ(stored[0].B, 100.0);
+  EXPECT_EQ(stored[0].t1, 5.5);
+  EXPECT_EQ(stored[0].t2, 8.0);
+  EXPECT_EQ(stored[0].A, 26.67);
+  EXPECT_EQ(stored[0].Ix, 1810.123) << "the corrected value, as typed";
+}
+
 }  // namespace

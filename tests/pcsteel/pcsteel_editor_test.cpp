@@ -180,11 +180,18 @@ TEST_F(StrandEditorTest, AnEmptyFieldKeepsTheEntryDialogOpenWithTheFocusOnIt) {
 }
 
 TEST_F(StrandEditorTest, TheNameTakesFifteenCodePageBytesAndALaidOutArea) {
-  // 7 double-byte characters and "AB": the control stops after "A" (15 bytes).
+  // 7 double-byte characters and "AB": the control stops after "A" (15
+  // bytes). A takes one fraction digit, as the table lays it out: 98.76 is
+  // refused, not stored as 98.8, until the user types what is to be stored.
+  ui.QueueAnswer(IDOK);
   Queue(ui, {{script::Click(kAdd)},
              TypeEntry("あいうえおかきAB", "98.76", "183", "150"),
-             {script::Enter().In(kEdit), script::Click(IDOK)}});
+             {script::Enter().In(kEdit), script::Type(6614, "98.8").In(kEdit), script::Enter().In(kEdit),
+              script::Click(IDOK)}});
   EXPECT_EQ(editorDisp(), 1);
+  ASSERT_EQ(ui.Log().size(), 1u);
+  EXPECT_EQ(Readable(ui.Log()[0].text), Readable("整数部5桁、小数部1桁以内で入力してください。"));
+  EXPECT_EQ(ui.Beeps(), 1) << "the B beyond the fifteen bytes";
   const std::vector<PCSteelRecord> entries = FileEntries();
   ASSERT_EQ(entries.size(), 10u);
   const PCSteelRecord& added = entries.front();  // no digits: the first in order

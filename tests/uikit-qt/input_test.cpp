@@ -74,21 +74,24 @@ TEST_F(InputTest, ADoubleClickOnALineAndTypingRenamesThePattern) {
   EXPECT_EQ(folder.Read("N.ktb"), std::string("a\r\nb\r\nc\r\nH形鋼 細幅\r\ne\r\n"));
 }
 
-TEST_F(InputTest, TheNumericEditTakesExactlyWhatItsRulesAllow) {
+TEST_F(InputTest, TheNumericEditKeepsEveryKeystrokeAndFoldsOnlyFullWidthForms) {
   struct Case {
     int control;
     const char* keys;  // code page 932, typed one character at a time
     const char* shown;
   };
   const Case cases[] = {
-      {kNumber, "4a2", "42"},                 // a letter is refused
-      {kNumber, "427", "42"},                 // beyond 100: the 7 is refused
-      {kNumber, "-3", "3"},                   // no negative value below a limit of 0
-      {kNumber, "100", "100"},                // the limit itself
-      {kDecimal, "12.6", "12."},              // beyond 12.5
-      {kDecimal, "-5.5", "-5."},              // below -5
-      {kDecimal, "1.2.3", "1.23"},            // a second point
+      {kNumber, "4a2", "4a2"},          // kept, to be refused at commit
+      {kNumber, "427", "427"},          // beyond 100: kept, not cut to 42
+      {kNumber, "-3", "-3"},            // the minus stays
+      {kNumber, "１００", "100"},       // an input method's digits
+      {kDecimal, "12.6", "12.6"},
+      {kDecimal, "1.2.3", "1.2.3"},
+      {kDecimal, "8,5", "8,5"},
+      {kDecimal, "１２．５", "12.5"},
+      {kDecimal, "－３", "-3"},
       {kName, "ＡＢＣＤＥＦ", "ＡＢＣＤＥ"},  // 10 bytes: five double-byte characters
+      {kName, "Ｈ形鋼１", "Ｈ形鋼１"},        // a text keeps its full-width characters
   };
   TestDialog dialog;
   WhenRunning([&] {
@@ -104,23 +107,59 @@ TEST_F(InputTest, TheNumericEditTakesExactlyWhatItsRulesAllow) {
       dialog.GetDlgItemText(c.control, held);
       EXPECT_EQ(held, c.shown) << "the model holds what the widget shows";
     }
-    // A text that is no value yet ("-" in a number field) stays on the
-    // widget while typing and gives way to the model's when the user moves on.
+    QTest::keyClick(widget, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A text a field refuses is marked when the user leaves it and refused
+// with a message when the dialog reads it: the dialog stays open, the focus
+// returns to the field with its text selected, and only the corrected value
+// is stored.
+TEST_F(InputTest, ARefusedTextIsMarkedOnLeavingAndRefusedAtOk) {
+  TestDialog dialog;
+  QStringList boxes;
+  auto answer_box = [&boxes] {
+    WhenRunning([&boxes] {
+      auto* box = qobject_cast<QMessageBox*>(ActiveModal());
+      ASSERT_NE(box, nullptr) << "a message box";
+      boxes << box->text();
+      QTest::mouseClick(ButtonNamed(box, "OK"), Qt::LeftButton);
+    });
+  };
+  WhenRunning([&] {
+    QWidget* widget = ActiveModal();
+    ASSERT_NE(widget, nullptr);
+    auto* number = Control<QLineEdit>(widget, kNumber);
     auto* decimal = Control<QLineEdit>(widget, kDecimal);
-    TypeOver(decimal, "-");
-    EXPECT_EQ(decimal->text(), "-");
-    QTest::mouseClick(Control<QLineEdit>(widget, kNumber), Qt::LeftButton);
-    EXPECT_EQ(decimal->text(), "");
-    QTest::keyClick(widget, Qt::Key_Return);
+    ASSERT_TRUE(number && decimal);
+    TypeOver(number, "150");
+    EXPECT_TRUE(number->toolTip().isEmpty()) << "no mark while typing";
+    TypeOver(decimal, "1.25");  // leaving the number marks it
+    EXPECT_EQ(number->toolTip(), Shown("0 ～ 100 の範囲の整数で入力してください。"));
+    EXPECT_TRUE(number->styleSheet().contains("border")) << "a red frame";
+    answer_box();
+    QTest::keyClick(decimal, Qt::Key_Return);
+    EXPECT_EQ(ActiveModal(), widget) << "the dialog stays open";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
+    EXPECT_EQ(QApplication::focusWidget(), number) << "the focus back on the first refused field";
+    EXPECT_EQ(number->text(), "150") << "with the user's text";
+    EXPECT_EQ(number->selectedText(), "150") << "selected, to be typed over";
+    TypeKeys(number, "100");  // over the selection
+    answer_box();
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_TRUE(number->toolTip().isEmpty()) << "the mark is gone with the refused text";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
+    EXPECT_EQ(QApplication::focusWidget(), decimal);
+    TypeKeys(decimal, "1.2");
+    QTest::keyClick(decimal, Qt::Key_Return);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(boxes, (QStringList{Shown("0 ～ 100 の範囲の整数で入力してください。"),
+                                Shown("整数部2桁、小数部1桁以内で入力してください。")}));
   EXPECT_EQ(dialog.number, 100);
-  EXPECT_EQ(dialog.decimal, -1.0) << "the empty value";
-  EXPECT_EQ(dialog.name, "ＡＢＣＤＥ");
-  // The number was typed over four times without leaving it: its change
-  // event came once, when the user moved on, with the value typed.
-  EXPECT_EQ(dialog.numberChanges, 1);
-  EXPECT_EQ(dialog.numbersAtChange, std::vector<long>{100});
+  EXPECT_EQ(dialog.decimal, 1.2);
+  EXPECT_EQ(dialog.numbersAtChange, std::vector<long>{100}) << "no change event for the refused text";
 }
 
 TEST_F(InputTest, EnterEscTheCloseBoxAndAMnemonicEndTheDialog) {

@@ -12,7 +12,7 @@ using namespace test_ids;
 using uikit::ControlKind;
 
 constexpr uikit::VelEditProperties kNumberRules{uikit::VelDataType::Int, 0, 100, 0};
-constexpr uikit::VelEditProperties kDecimalRules{uikit::VelDataType::Double, -5, 12.5, 0};
+constexpr uikit::VelEditProperties kDecimalRules{uikit::VelDataType::Double, -5, 12.5, 0, 2, 1, true};
 constexpr uikit::VelEditProperties kNameRules{uikit::VelDataType::String, 0, 0, 10};
 constexpr uikit::GridColumn kColumns[kGridColumns] = {{"呼び名", 40}, {"H", 24}, {"B", 24}, {"t1", 24}, {"t2", 24},
                                                       {"r", 24},      {"A", 30}, {"W", 30}, {"Ix", 34}, {"Iy", 34}};

@@ -18,7 +18,7 @@
 namespace test_ids {
 constexpr UINT kDialog = 100;
 constexpr int kNumber = 101;   // "int" 0 .. 100
-constexpr int kDecimal = 102;  // "double" -5 .. 12.5
+constexpr int kDecimal = 102;  // "double" -5 .. 12.5, two integer digits and one fraction digit
 constexpr int kName = 103;     // "CString", 10 bytes
 constexpr int kUnit = 104;     // label "cm{^2}"
 constexpr int kCheck = 105;

@@ -9,7 +9,7 @@ using uikit::ControlKind;
 
 constexpr uikit::VelEditProperties kNumberEdit{uikit::VelDataType::Int, 0, 100, 0};
 constexpr uikit::VelEditProperties kNameEdit{uikit::VelDataType::String, 0, 0, 10};
-constexpr uikit::VelEditProperties kDecimalEdit{uikit::VelDataType::Double, -5, 12.5, 0};
+constexpr uikit::VelEditProperties kDecimalEdit{uikit::VelDataType::Double, -5, 12.5, 0, 2, 1, true};  // (2, 1): 12.5
 constexpr uikit::GridColumn kColumns[] = {{"A", 30}, {"B", 40}, {"C", 50}};
 constexpr const char* kRowHeaders[] = {"r1", "r2"};
 constexpr uikit::GridProperties kGridProperties{kColumns, 4, kRowHeaders, 20};

@@ -1,81 +1,138 @@
-// The numeric edit control: the validation table, the empty value in both
-// directions, and typing through the scripted backend (refused keystrokes,
-// the byte limit in code page 932, the change event after a user's change).
+// The numeric edit control: its rule (what a committed text is, which
+// message refuses it, what a keystroke may add), the empty value in both
+// directions, typing through the scripted backend, the commit check at OK
+// and the change event after a user's change.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "test_dialogs.h"
 #include "uikit/input.h"
+#include "uikit/styles.h"
 #include "uikit/window.h"
 
 using namespace test_ids;
 namespace script = uikit::script;
 using uikit::VelDataType;
-using uikit::VelInput;
+using uikit::VelVerdict;
 
-TEST(VelEditRuleTest, WhatTheControlTakes) {
-  const uikit::VelEditProperties int_0_100{VelDataType::Int, 0, 100, 0};
-  const uikit::VelEditProperties int_10_20{VelDataType::Int, 10, 20, 0};
-  const uikit::VelEditProperties int_neg{VelDataType::Int, -10, -5, 0};
-  const uikit::VelEditProperties dbl{VelDataType::Double, -5, 12.5, 0};
-  const uikit::VelEditProperties dbl_half{VelDataType::Double, 0.5, 2, 0};
-  const uikit::VelEditProperties name{VelDataType::String, 0, 0, 40};
+namespace {
+
+// Controls of the entry dialogs, with their limits and input formats.
+const uikit::VelEditProperties kPipeD{VelDataType::Double, 10, 5000, 0, 4, 1};
+const uikit::VelEditProperties kTauCa{VelDataType::Double, 0.001, 0.999, 0, 1, 3};
+const uikit::VelEditProperties kT1{VelDataType::Double, 0.1, 99, 0, 3, 2, true};
+const uikit::VelEditProperties kH{VelDataType::Int, 3, 999, 0, 3, 0};
+const uikit::VelEditProperties kArea{VelDataType::Double, 1.0, 99999.9, 0, 5, 1};
+const uikit::VelEditProperties kNegative{VelDataType::Int, -10, -5, 0};
+const uikit::VelEditProperties kUnformatted{VelDataType::Double, 0, 1000, 0};  // no figures: no digit limit
+const uikit::VelEditProperties kPatternName{VelDataType::String, 0, 0, 40};
+
+}  // namespace
+
+TEST(VelEditRuleTest, WhatACommittedTextIs) {
   struct Case {
     const uikit::VelEditProperties* p;
     const char* text;
-    VelInput expected;
+    bool typed;
+    VelVerdict expected;
   } cases[] = {
-      {&int_0_100, "", VelInput::Acceptable},  // the empty value
-      {&int_0_100, "0", VelInput::Acceptable},
-      {&int_0_100, "100", VelInput::Acceptable},
-      {&int_0_100, "101", VelInput::Invalid},  // beyond the limit for good
-      {&int_0_100, "-", VelInput::Invalid},    // no negative value allowed
-      {&int_0_100, "1.5", VelInput::Invalid},  // no point in an integer
-      {&int_0_100, "1a", VelInput::Invalid},
-      {&int_0_100, " 1", VelInput::Invalid},
-      {&int_0_100, "+1", VelInput::Invalid},
-      {&int_0_100, "1e2", VelInput::Invalid},
-      {&int_0_100, "007", VelInput::Acceptable},
-      {&int_10_20, "1", VelInput::Intermediate},  // on its way to 10..19
-      {&int_10_20, "2", VelInput::Intermediate},  // 20
-      {&int_10_20, "3", VelInput::Invalid},       // 3 is too small and 30 too big
-      {&int_10_20, "15", VelInput::Acceptable},
-      {&int_neg, "-", VelInput::Intermediate},
-      {&int_neg, "-1", VelInput::Intermediate},  // -10
-      {&int_neg, "-7", VelInput::Acceptable},
-      {&int_neg, "-3", VelInput::Invalid},
-      {&int_neg, "7", VelInput::Invalid},
-      {&dbl, "12.5", VelInput::Acceptable},
-      {&dbl, "12.", VelInput::Acceptable},
-      {&dbl, "12.50001", VelInput::Invalid},
-      {&dbl, "12.6", VelInput::Invalid},
-      {&dbl, "-4.99", VelInput::Acceptable},
-      {&dbl, "-6", VelInput::Invalid},
-      {&dbl, "-", VelInput::Intermediate},
-      {&dbl, ".", VelInput::Intermediate},
-      {&dbl, ".5", VelInput::Acceptable},
-      {&dbl, "1.2.3", VelInput::Invalid},
-      {&dbl, "1,5", VelInput::Invalid},
-      {&dbl, "123456789012345678901234567", VelInput::Invalid},  // longer than the control takes
-      {&dbl_half, "0", VelInput::Intermediate},  // 0.5 and up follow
-      {&dbl_half, "0.", VelInput::Intermediate},
-      {&dbl_half, "0.4", VelInput::Invalid},  // 0.4... stays below 0.5
-      {&dbl_half, "3", VelInput::Invalid},
-      {&name, "", VelInput::Acceptable},
-      {&name, "ﾊﾟﾀｰﾝA", VelInput::Acceptable},
-      {&name, "tab\there", VelInput::Invalid},
-      {&name, "\x82", VelInput::Invalid},       // a lead byte without its trail byte
-      {&name, "\x82\x20", VelInput::Invalid},   // a trail byte that is none
-      {&name, "\x80", VelInput::Invalid},       // unassigned in code page 932
+      {&kPipeD, "", true, VelVerdict::Acceptable},  // the empty value
+      {&kPipeD, "10", true, VelVerdict::Acceptable},
+      {&kPipeD, "5000", true, VelVerdict::Acceptable},
+      {&kPipeD, "5000.0", true, VelVerdict::Acceptable},  // a trailing zero is no digit more
+      {&kPipeD, "6000", true, VelVerdict::OutOfRange},
+      {&kPipeD, "9.9", true, VelVerdict::OutOfRange},
+      {&kPipeD, "-1", true, VelVerdict::OutOfRange},  // not the empty value
+      {&kPipeD, "318.55", true, VelVerdict::TooManyDigits},
+      {&kPipeD, "0318.5", true, VelVerdict::Acceptable},  // nor is a leading zero
+      {&kTauCa, "1.05", true, VelVerdict::OutOfRange},
+      {&kTauCa, "0.001", true, VelVerdict::Acceptable},
+      {&kTauCa, "0.999", true, VelVerdict::Acceptable},
+      {&kTauCa, ".05", true, VelVerdict::Acceptable},
+      {&kTauCa, "0.0005", true, VelVerdict::OutOfRange},
+      {&kT1, "8,5", true, VelVerdict::NotANumber},
+      {&kT1, "5.555", true, VelVerdict::TooManyDigits},
+      {&kT1, "5.555", false, VelVerdict::Acceptable},  // the program's value: type and limits only
+      {&kT1, "5.55", true, VelVerdict::Acceptable},
+      {&kT1, "5.", true, VelVerdict::Acceptable},
+      {&kT1, "0.1", true, VelVerdict::Acceptable},
+      {&kT1, "0.09", true, VelVerdict::OutOfRange},
+      {&kT1, "99.01", true, VelVerdict::OutOfRange},
+      {&kT1, "1.2.3", true, VelVerdict::NotANumber},
+      {&kT1, "-", true, VelVerdict::NotANumber},
+      {&kT1, ".", true, VelVerdict::NotANumber},
+      {&kT1, " 5", true, VelVerdict::NotANumber},
+      {&kT1, "5 ", true, VelVerdict::NotANumber},
+      {&kT1, "+5", true, VelVerdict::NotANumber},
+      {&kT1, "1e1", true, VelVerdict::NotANumber},
+      {&kT1, "nan", true, VelVerdict::NotANumber},
+      {&kH, "1000", true, VelVerdict::OutOfRange},
+      {&kH, "999", true, VelVerdict::Acceptable},
+      {&kH, "3", true, VelVerdict::Acceptable},
+      {&kH, "2", true, VelVerdict::OutOfRange},
+      {&kH, "200.5", true, VelVerdict::NotANumber},  // a point in an integer
+      {&kH, "200.", true, VelVerdict::NotANumber},
+      {&kH, "0200", true, VelVerdict::Acceptable},
+      {&kArea, "0.5", true, VelVerdict::OutOfRange},
+      {&kArea, "99999.9", true, VelVerdict::Acceptable},
+      {&kArea, "98.76", true, VelVerdict::TooManyDigits},
+      {&kArea, "98.76", false, VelVerdict::Acceptable},
+      {&kNegative, "-7", true, VelVerdict::Acceptable},
+      {&kNegative, "-3", true, VelVerdict::OutOfRange},
+      {&kNegative, "7", true, VelVerdict::OutOfRange},
+      {&kUnformatted, "3.14159265", true, VelVerdict::Acceptable},
+      {&kUnformatted, "123456789012345678901234567890", true, VelVerdict::OutOfRange},
+      {&kPatternName, "", true, VelVerdict::Acceptable},
+      {&kPatternName, "ﾊﾟﾀｰﾝA", true, VelVerdict::Acceptable},
+      {&kPatternName, "12abc", true, VelVerdict::Acceptable},  // a text control takes any text
   };
   for (const Case& c : cases)
-    EXPECT_EQ(int(uikit::ValidateVelEditText(*c.p, c.text)), int(c.expected)) << "\"" << c.text << "\"";
-  // The byte limit counts code page 932 bytes.
-  EXPECT_EQ(uikit::ValidateVelEditText(name, std::string(40, 'a')), VelInput::Acceptable);
-  EXPECT_EQ(uikit::ValidateVelEditText(name, std::string(41, 'a')), VelInput::Invalid);
+    EXPECT_EQ(int(uikit::JudgeVelEditText(*c.p, c.text, c.typed)), int(c.expected))
+        << "\"" << c.text << "\" typed " << c.typed;
+}
+
+TEST(VelEditRuleTest, TheMessageNamesTheRangeOrTheDigits) {
+  struct Case {
+    const uikit::VelEditProperties* p;
+    VelVerdict verdict;
+    const char* message;
+  } cases[] = {
+      {&kArea, VelVerdict::OutOfRange, "1 ～ 99999.9 の範囲で入力してください。"},
+      {&kArea, VelVerdict::NotANumber, "1 ～ 99999.9 の範囲で入力してください。"},
+      {&kTauCa, VelVerdict::OutOfRange, "0.001 ～ 0.999 の範囲で入力してください。"},
+      {&kH, VelVerdict::NotANumber, "3 ～ 999 の範囲の整数で入力してください。"},
+      {&kNegative, VelVerdict::OutOfRange, "-10 ～ -5 の範囲の整数で入力してください。"},
+      {&kT1, VelVerdict::TooManyDigits, "整数部3桁、小数部2桁以内で入力してください。"},
+      {&kH, VelVerdict::TooManyDigits, "整数3桁以内で入力してください。"},
+      {&kT1, VelVerdict::Acceptable, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Readable(uikit::VelRefusalText(*c.p, c.verdict)), Readable(c.message));
+  const uikit::VelEditProperties large{VelDataType::Int, 100, 9999999, 0, 7, 0};
+  EXPECT_EQ(Readable(uikit::VelRefusalText(large, VelVerdict::OutOfRange)),
+            Readable("100 ～ 9999999 の範囲の整数で入力してください。"))
+      << "a limit is written out, never in exponent form";
+}
+
+TEST(VelEditRuleTest, AKeystrokeIsFoldedInANumberAndBoundedInAText) {
+  // A numeric control keeps every character; only an input method's
+  // full-width digits, point and minus become ASCII.
+  EXPECT_EQ(uikit::VelTypedText(kT1, "１２．５"), "12.5");
+  EXPECT_EQ(uikit::VelTypedText(kT1, "－３"), "-3");
+  EXPECT_EQ(uikit::VelTypedText(kT1, "8,5"), "8,5");
+  EXPECT_EQ(uikit::VelTypedText(kT1, "5ｍｍ"), "5ｍｍ");
+  EXPECT_EQ(uikit::VelTypedText(kT1, "\x82"), "\x82") << "half a character is kept, to be refused at commit";
+  // A text control stores what was typed, full-width characters included.
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, "Ｈ形鋼１"), "Ｈ形鋼１");
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, std::string(40, 'a')), std::string(40, 'a'));
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, std::string(41, 'a')), std::nullopt);
   std::string wide;
   for (int i = 0; i < 20; ++i) wide += "全";
-  EXPECT_EQ(uikit::ValidateVelEditText(name, wide), VelInput::Acceptable);
-  EXPECT_EQ(uikit::ValidateVelEditText(name, wide + "a"), VelInput::Invalid);
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, wide), wide);
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, std::string(39, 'a') + "全"), std::nullopt) << "no half character at the limit";
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, "tab\there"), std::nullopt);
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, "\x82\x20"), std::nullopt);
+  EXPECT_EQ(uikit::VelTypedText(kPatternName, "\x80"), std::nullopt);
 }
 
 using VelEditTest = UiModuleTest;
@@ -104,10 +161,10 @@ TEST_F(VelEditTest, TheEmptyValueHoldsBothWays) {
   number.SetDouble(-1.0);
   EXPECT_EQ(number.GetText(), "");
 
-  decimal.SetDouble(26.67);
-  EXPECT_EQ(decimal.GetText(), "26.67");
-  EXPECT_EQ(decimal.GetDouble(), 26.67);
-  EXPECT_EQ(decimal.GetLong(), 26);
+  decimal.SetDouble(6.67);
+  EXPECT_EQ(decimal.GetText(), "6.67");
+  EXPECT_EQ(decimal.GetDouble(), 6.67);
+  EXPECT_EQ(decimal.GetLong(), 6);
   decimal.SetDouble(0.1 + 0.2);
   EXPECT_EQ(decimal.GetText(), "0.3");
   decimal.SetDouble(-0.0);
@@ -122,7 +179,9 @@ TEST_F(VelEditTest, TheEmptyValueHoldsBothWays) {
   decimal.SetText("abc");
   EXPECT_EQ(decimal.GetText(), "") << "a numeric control takes only a number";
   decimal.SetText("99");
-  EXPECT_EQ(decimal.GetDouble(), 99) << "the limits bind the user, not the program";
+  EXPECT_EQ(decimal.GetText(), "99") << "the program's text is shown";
+  EXPECT_TRUE(std::isnan(decimal.GetDouble())) << "but a value beyond the limits is not handed out";
+  EXPECT_EQ(decimal.GetLong(), CVel_Edit::kRefusedLong);
 
   name.SetText("a name longer than the ten bytes a user may type");
   EXPECT_EQ(name.GetText(), "a name longer than the ten bytes a user may type");
@@ -131,39 +190,117 @@ TEST_F(VelEditTest, TheEmptyValueHoldsBothWays) {
   EXPECT_EQ(name.GetDouble(), -1.0);
 }
 
-TEST_F(VelEditTest, TypingPassesTheValidationKeystrokeByKeystroke) {
+TEST_F(VelEditTest, TypingKeepsWhatWasTypedAndTheValueIsWhatTheTextShows) {
+  constexpr long kRefused = CVel_Edit::kRefusedLong;
+  const double refused = CVel_Edit::RefusedDouble();
   struct Case {
     int control;
     const char* before;
     const char* typed;
-    const char* after;
+    const char* shown;  // the field afterwards
+    double value;       // what the control hands out
+    int beeps;
   } cases[] = {
-      {kNumber, "", "42", "42"},
-      {kNumber, "", "12a3", "12"},   // 'a' refused; "123" would pass the limit
-      {kNumber, "", "150", "15"},
-      {kNumber, "", "-3", "3"},      // no minus below a lower limit of 0
-      {kNumber, "42", "abc", "42"},  // nothing taken: the old text stays
-      {kNumber, "42", "", ""},       // deleted: the empty value
-      {kDecimal, "1", "-4.5", "-4.5"},
-      {kDecimal, "1", "12.56", "12.5"},
-      {kDecimal, "1", "-6", "1"},     // "-" alone is no value: the old text comes back
-      {kDecimal, "1", "1..2", "1.2"},
-      {kName, "", "あいうえおか", "あいうえお"},       // 10 bytes: five double-byte characters
-      {kName, "", "abcdefghiあ", "abcdefghi"},        // the tenth byte cannot take a double-byte character
-      {kName, "", "ab\tcd", "abcd"},
+      {kNumber, "", "42", "42", 42, 0},
+      {kNumber, "", "150", "150", kRefused, 0},  // beyond the limit: kept, refused
+      {kNumber, "", "12a3", "12a3", kRefused, 0},
+      {kNumber, "", "-1", "-1", kRefused, 0},    // never taken for the empty value
+      {kNumber, "42", "", "", -1, 0},            // deleted: the empty value
+      {kNumber, "", "１００", "100", 100, 0},
+      {kDecimal, "1", "-4.5", "-4.5", -4.5, 0},
+      {kDecimal, "1", "12.5", "12.5", 12.5, 0},
+      {kDecimal, "1", "1.25", "1.25", refused, 0},  // one fraction digit allowed
+      {kDecimal, "1", "8,5", "8,5", refused, 0},
+      {kDecimal, "1", "１２．５", "12.5", 12.5, 0},
+      {kDecimal, "1", "−３", "-3", -3, 0},
+      {kName, "", "あいうえおか", "あいうえお", -1, 1},  // 10 bytes: five double-byte characters
+      {kName, "", "abcdefghiあ", "abcdefghi", -1, 1},  // the tenth byte cannot take a double-byte character
+      {kName, "", "ab\tcd", "abcd", -1, 1},
+      {kName, "", "Ｈ形鋼１", "Ｈ形鋼１", -1, 0},
   };
   for (const Case& c : cases) {
     MainDialog dialog;
     CVel_Edit* edit = c.control == kNumber ? &dialog.m_number : c.control == kName ? &dialog.m_name : &dialog.m_decimal;
-    CString after;
+    CString shown;
+    double value = 0;
     ui.Queue({script::Inspect([&](CDialog&) { edit->SetText(c.before); }), script::Type(c.control, c.typed),
-              script::Inspect([&](CDialog&) { after = edit->GetText(); }), script::Escape()});
+              script::Inspect([&](CDialog&) {
+                shown = edit->GetText();
+                value = c.control == kNumber ? double(edit->GetLong()) : edit->GetDouble();
+              }),
+              script::Escape()});
+    const int beeps_before = ui.Beeps();
     dialog.DoModal();
-    EXPECT_EQ(after, c.after) << c.control << " typed \"" << c.typed << "\"";
+    EXPECT_EQ(Readable(shown.GetString()), Readable(c.shown)) << c.control << " typed " << Readable(c.typed);
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(value)) << Readable(c.typed);
+    else
+      EXPECT_EQ(value, c.value) << Readable(c.typed);
+    EXPECT_EQ(ui.Beeps() - beeps_before, c.beeps) << Readable(c.typed);
   }
 }
 
-TEST_F(VelEditTest, TheChangeEventFollowsAUsersChangeOnly) {
+// A text the control refuses stops OK, visibly, and stays as typed; Esc
+// leaves whatever the fields hold.
+TEST_F(VelEditTest, OkRefusesATextTheControlDoesNotTake) {
+  MainDialog dialog;
+  int focus = 0;
+  std::string number_mark;
+  ui.Queue({script::Type(kDecimal, "1.25"), script::Type(kNumber, "150"),  // both refused; the number comes first
+            script::Inspect([&](CDialog& shown) { number_mark = shown.m_hWnd->FindChild(kNumber)->refusal(); }),
+            script::Enter(),
+            script::Inspect([&](CDialog& shown) {
+              focus = shown.m_hWnd->focus() ? shown.m_hWnd->focus()->id() : 0;
+              EXPECT_EQ(dialog.m_number.GetText(), "150") << "the text stays as typed";
+            }),
+            script::Type(kNumber, "15"), script::Click(IDOK),  // the decimal is next
+            script::Type(kDecimal, "1.2"), script::Inspect([&](CDialog&) {
+              EXPECT_EQ(dialog.m_number.GetLong(), 15);
+              EXPECT_EQ(dialog.m_decimal.GetDouble(), 1.2);
+            }),
+            script::Enter()});
+  Answer(IDOK);
+  Answer(IDOK);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(Readable(number_mark), Readable("0 ～ 100 の範囲の整数で入力してください。")) << "marked when left";
+  ASSERT_EQ(Boxes().size(), 2u);
+  ExpectBox(0, "0 ～ 100 の範囲の整数で入力してください。", "ERROR", MB_OK | MB_ICONSTOP);
+  ExpectBox(1, "整数部2桁、小数部1桁以内で入力してください。", "ERROR", MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(Boxes()[0].owner, &dialog) << "owned by the dialog";
+  EXPECT_EQ(focus, kNumber) << "the focus back on the field";
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "number changed to 15", "hide"}))
+      << "no change event for a refused text";
+
+  for (const auto& leave : {script::Escape(), script::CloseBox(), script::Click(IDCANCEL)}) {
+    MainDialog other;
+    ui.Queue({script::Type(kNumber, "abc"), leave});
+    EXPECT_EQ(other.DoModal(), IDCANCEL) << leave.Describe();
+  }
+  EXPECT_EQ(Boxes().size(), 2u) << "no check on the way out";
+}
+
+// A value the program put there is judged by type and limits only, so a
+// field the user did not touch never blocks OK for its digits.
+TEST_F(VelEditTest, TheInputFormatBindsOnlyWhatTheUserTyped) {
+  MainDialog dialog;
+  double value = 0;
+  ui.Queue({script::Inspect([&](CDialog&) {
+              dialog.m_decimal.SetDouble(1.2345);
+              value = dialog.m_decimal.GetDouble();
+            }),
+            script::Enter()});
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(value, 1.2345);
+  EXPECT_TRUE(Boxes().empty());
+
+  MainDialog beyond;  // a damaged file's value beyond the limits is refused all the same
+  ui.Queue({script::Inspect([&](CDialog&) { beyond.m_decimal.SetDouble(99); }), script::Enter(), script::Escape()});
+  Answer(IDOK);
+  EXPECT_EQ(beyond.DoModal(), IDCANCEL);
+  ExpectBoxTexts({"-5 ～ 12.5 の範囲で入力してください。"});
+}
+
+TEST_F(VelEditTest, TheChangeEventFollowsAUsersChangeToAValueOnly) {
   MainDialog dialog;
   ui.Queue({script::Inspect([&](CDialog&) { dialog.m_number.SetLong(5); }),  // the program: no event
             script::Type(kNumber, "5"),                                       // the same value: no event
@@ -174,17 +311,20 @@ TEST_F(VelEditTest, TheChangeEventFollowsAUsersChangeOnly) {
             (std::vector<std::string>{"init", "show", "number changed to 6", "number changed to -1", "hide"}));
 }
 
-// Typing key by key, as a real window delivers it: the value reaches the
-// control with every keystroke, the change event once, when the user leaves.
+// Typing key by key, as a real window delivers it: every keystroke reaches
+// the control, the change event comes once, when the user leaves a value.
 TEST_F(VelEditTest, KeyByKeyTypingRaisesTheChangeEventWhenTheFieldIsLeft) {
   MainDialog dialog;
   ui.Queue({script::Inspect([&](CDialog& shown) {
               uikit::Window& number = *shown.m_hWnd->FindChild(kNumber);
-              for (const char* keys : {"1", "10", "100"}) EXPECT_TRUE(uikit::input::TypeKeys(number, keys));
-              EXPECT_FALSE(uikit::input::TypeKeys(number, "10x")) << "no value: refused";
-              EXPECT_EQ(dialog.m_number.GetLong(), 100) << "the control holds the keys typed so far";
+              for (const char* keys : {"1", "10", "100", "1000"}) EXPECT_TRUE(uikit::input::TypeKeys(number, keys));
+              EXPECT_EQ(dialog.m_number.GetText(), "1000") << "every keystroke kept";
+              EXPECT_FALSE(uikit::input::LeaveEdit(number)) << "beyond the limit: no event";
+              EXPECT_FALSE(number.refusal().empty()) << "but a mark";
+              EXPECT_TRUE(uikit::input::TypeKeys(number, "100"));
               dialog.events.push_back("left");
               EXPECT_TRUE(uikit::input::LeaveEdit(number));
+              EXPECT_TRUE(number.refusal().empty());
               EXPECT_FALSE(uikit::input::LeaveEdit(number)) << "once";
               EXPECT_TRUE(uikit::input::TypeKeys(number, "100"));
               EXPECT_FALSE(uikit::input::LeaveEdit(number)) << "the same value typed again is no change";

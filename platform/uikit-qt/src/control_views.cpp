@@ -387,26 +387,25 @@ class Cp932Validator final : public QValidator {
   State validate(QString& input, int&) const override { return FitsCp932(input) ? Acceptable : Invalid; }
 };
 
-// An edit or a numeric edit. Each keystroke that leaves a value the control
-// takes reaches the model at once (as typing over the field); a text that
-// is not yet a value (a number below its lower limit) stays on the widget
-// only, and gives way to the model's when the user moves on. A numeric
-// edit's change event comes when the user moves on, with the value typed.
+// An edit or a numeric edit. Each keystroke reaches the model at once, as
+// typing over the field: a numeric edit keeps every character the user types
+// (its rule folds full-width digits), so the widget always shows the model's
+// text. Its change event comes when the user moves on, with the value typed;
+// a text it refuses is then marked with a red frame and a tip that says why,
+// and refused again, with a message, when the dialog reads it.
 class EditView final : public ControlView {
  public:
   EditView(Window& window, DialogWidget& dialog) : ControlView(window, dialog), m_edit(new QLineEdit(&dialog)) {
     m_edit->setFocusPolicy(FocusPolicyOf(window));
     if (const VelEditProperties* rules = window.editProperties()) {
-      m_rules = *rules;
       m_numeric = true;
-      m_edit->setValidator(new VelValidator(m_rules, m_edit));
-      if (m_rules.dataType != VelDataType::String) m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      m_edit->setValidator(new VelValidator(*rules, [this] { return this->dialog().Applying(); }, m_edit));
+      if (rules->dataType != VelDataType::String) m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } else {
       m_edit->setValidator(new Cp932Validator(m_edit));
     }
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
       const std::string typed = ToCp932(text);
-      if (m_numeric && ValidateVelEditText(m_rules, typed) != VelInput::Acceptable) return;
       this->dialog().Deliver(
           [this, typed] {
             if (m_numeric)
@@ -422,23 +421,28 @@ class EditView final : public ControlView {
   ~EditView() override { delete m_edit; }
   QWidget* widget() const override { return m_edit; }
 
+  void Apply(WindowChange what) override {
+    if (what == WindowChange::Refusal) {
+      ApplyRefusal();
+    } else if (what == WindowChange::SelectAll) {
+      m_edit->selectAll();
+    } else {
+      ControlView::Apply(what);
+    }
+  }
+
   void Settle() override {
-    const std::string shown = ToCp932(m_edit->text());
-    if (shown == window().text()) {
-      if (m_numeric) input::LeaveEdit(window());
+    if (m_numeric) {
+      input::LeaveEdit(window());
       return;
     }
-    if (!m_numeric || ValidateVelEditText(m_rules, shown) == VelInput::Acceptable) {
-      input::TypeText(window(), shown);
-    } else {
-      DialogWidget::ApplyingScope applying(dialog());
-      m_edit->setText(FromCp932(window().text()));
-    }
+    const std::string shown = ToCp932(m_edit->text());
+    if (shown != window().text()) input::TypeText(window(), shown);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // Leaving the field: the text it shows is the model's again.
+    // Leaving the field settles it: its change event, or its refusal mark.
     if (watched == m_edit && event->type() == QEvent::FocusOut) dialog().Deliver([] {});
     return false;
   }
@@ -448,9 +452,14 @@ class EditView final : public ControlView {
   }
 
  private:
+  void ApplyRefusal() {
+    const bool refused = !window().refusal().empty();
+    m_edit->setStyleSheet(refused ? QStringLiteral("QLineEdit { border: 1px solid #d00000; }") : QString());
+    m_edit->setToolTip(refused ? FromCp932(window().refusal()) : QString());
+  }
+
   QLineEdit* m_edit;
   bool m_numeric = false;
-  VelEditProperties m_rules;
 };
 
 // ---------------------------------------------------------------- lists

@@ -28,9 +28,9 @@ class ControlView : public QObject {
   void ApplyAll();
   // One change told by the model.
   virtual void Apply(WindowChange what);
-  // Before other input reaches the model: a text typed into the widget that
-  // the model does not hold (a numeric edit's number not yet within its
-  // limits) gives way to the model's.
+  // Before other input reaches the model: what the user typed into the
+  // widget is settled in the model (a numeric edit is left: its change
+  // event, or the mark of a text it refuses).
   virtual void Settle() {}
   // Whether a change of the window's style needs a new kind of widget.
   virtual bool NeedsRebuild(DWORD oldStyle) const;

@@ -61,6 +61,9 @@ int RunMessageBox(const MessageBoxRequest& request, QWidget* parent) {
   for (const auto& [button, answer] : answers)
     if (answer == IDCANCEL || answers.size() == 1) box.setEscapeButton(button);
   box.exec();
+  // The owner takes the keyboard back, its focus where it was left (a window
+  // system without a window manager does not hand it back by itself).
+  if (parent) parent->window()->activateWindow();
   for (const auto& [button, answer] : answers)
     if (box.clickedButton() == button) return answer;
   return DefaultAnswer(request.style);

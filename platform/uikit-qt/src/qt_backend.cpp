@@ -185,6 +185,8 @@ UINT QtBackend::TrackPopupMenu(const PopupMenuRequest& request) {
   return RunPopupMenu(*request.menu, PopupPoint(request), OwnerWidget(request.owner));
 }
 
+void QtBackend::Beep() { QApplication::beep(); }
+
 void QtBackend::SetWaitCursor(bool on) {
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
   if (on) {

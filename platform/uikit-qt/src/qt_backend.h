@@ -33,6 +33,7 @@ class QtBackend final : public Backend {
   int ShowFileDialog(const FileDialogRequest& request, std::string* path) override;
   UINT TrackPopupMenu(const PopupMenuRequest& request) override;
   void SetWaitCursor(bool on) override;
+  void Beep() override;
   void WindowChanged(Window& window, WindowChange what) override;
 
   // The widget of a top-level window, made now from the model when it has none.

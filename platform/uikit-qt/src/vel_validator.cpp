@@ -2,20 +2,29 @@
 #include "vel_validator.h"
 
 #include "text.h"
+#include "uikit/backend.h"
 #include "uikit/vel_edit.h"
 
 namespace uikit::qt {
 
-VelValidator::VelValidator(const VelEditProperties& properties, QObject* parent)
-    : QValidator(parent), m_properties(properties) {}
+VelValidator::VelValidator(const VelEditProperties& properties, std::function<bool()> programWriting, QObject* parent)
+    : QValidator(parent), m_properties(properties), m_programWriting(std::move(programWriting)) {}
 
 QValidator::State VelValidator::validate(QString& input, int&) const {
-  if (!FitsCp932(input)) return Invalid;
-  switch (ValidateVelEditText(m_properties, ToCp932(input))) {
-    case VelInput::Acceptable: return Acceptable;
-    case VelInput::Intermediate: return Intermediate;
-    case VelInput::Invalid: break;
+  if (m_programWriting && m_programWriting()) return Acceptable;
+  if (m_properties.dataType != VelDataType::String) {
+    // Character by character, so that a character code page 932 cannot hold
+    // stays as typed (the commit check refuses the text) and the cursor stays.
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (input[i].unicode() < 0x80 || input[i].isSurrogate()) continue;
+      const std::string one = ToCp932(QString(input[i]));
+      const std::optional<std::string> kept = VelTypedText(m_properties, one);
+      if (kept && *kept != one && kept->size() == 1) input[i] = QLatin1Char((*kept)[0]);
+    }
+    return Acceptable;
   }
+  if (FitsCp932(input) && VelTypedText(m_properties, ToCp932(input))) return Acceptable;
+  Beep();
   return Invalid;
 }
 

@@ -29,6 +29,8 @@ UINT Backend::TrackPopupMenu(const PopupMenuRequest&) { return 0; }
 
 void Backend::SetWaitCursor(bool) {}
 
+void Backend::Beep() {}
+
 void Backend::WindowChanged(Window&, WindowChange) {}
 
 void Backend::ReportError(const std::string& what) {
@@ -37,6 +39,8 @@ void Backend::ReportError(const std::string& what) {
 }
 
 void ReportError(const std::string& what) { CurrentBackend().ReportError(what); }
+
+void Beep() { CurrentBackend().Beep(); }
 
 Backend& CurrentBackend() {
   if (Backend* b = Installed()) return *b;

@@ -3,8 +3,10 @@
 #include "uikit/input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "internal.h"
+#include "uikit/backend.h"
 #include "uikit/cp932.h"
 #include "uikit/grid_control.h"
 #include "uikit/message_map.h"
@@ -134,21 +136,27 @@ bool TypeText(Window& edit, std::string_view text) {
   bool replaced = text.empty();
   for (std::string_view key : Keystrokes(text)) {
     std::string candidate = (replaced ? typed : std::string()) + std::string(key);
-    const bool taken = rules ? ValidateVelEditText(*rules, candidate) != VelInput::Invalid
-                             : static_cast<unsigned char>(key[0]) >= 0x20;
-    if (!taken) continue;
-    typed = std::move(candidate);
+    std::optional<std::string> kept;
+    if (rules)
+      kept = VelTypedText(*rules, candidate);
+    else if (static_cast<unsigned char>(key[0]) >= 0x20)
+      kept = std::move(candidate);
+    if (!kept) {
+      if (rules) Beep();
+      continue;
+    }
+    typed = std::move(*kept);
     replaced = true;
   }
   if (!replaced) typed = before;
-  // Leaving the field: a text that is no value gives way to the old one.
-  if (rules && ValidateVelEditText(*rules, typed) != VelInput::Acceptable) typed = before;
   if (typed != before) {
     edit.SetText(typed);
-    if (rules)
+    if (rules) {
+      edit.SetTypedByUser(true);
       edit.SetChangePending(true);
-    else
+    } else {
       Notify(edit, EN_CHANGE);
+    }
   }
   if (rules) LeaveEdit(edit);
   return true;
@@ -157,16 +165,30 @@ bool TypeText(Window& edit, std::string_view text) {
 bool TypeKeys(Window& edit, std::string_view text) {
   const VelEditProperties* rules = edit.editProperties();
   if (edit.kind() != ControlKind::NumericEdit || !rules || !Reachable(edit)) return false;
-  if (ValidateVelEditText(*rules, text) != VelInput::Acceptable) return false;
+  std::optional<std::string> kept = VelTypedText(*rules, text);
+  if (!kept) {
+    Beep();
+    return false;
+  }
   Focus(edit);
-  if (text == edit.text()) return true;
-  edit.SetText(text);
+  if (*kept == edit.text()) return true;
+  edit.SetText(*kept);
+  edit.SetTypedByUser(true);
   edit.SetChangePending(true);
   return true;
 }
 
 bool LeaveEdit(Window& edit) {
-  if (edit.kind() != ControlKind::NumericEdit || !edit.changePending()) return false;
+  const VelEditProperties* rules = edit.editProperties();
+  if (edit.kind() != ControlKind::NumericEdit || !rules) return false;
+  // What the user typed is judged at once: a refused text is marked, and
+  // its change event waits until the field holds a value the control takes.
+  if (edit.typedByUser()) {
+    const VelVerdict verdict = JudgeVelEditText(*rules, edit.text(), true);
+    edit.SetRefusal(VelRefusalText(*rules, verdict));
+    if (verdict != VelVerdict::Acceptable) return false;
+  }
+  if (!edit.changePending()) return false;
   edit.SetChangePending(false);
   RaiseEvent(edit, CVel_Edit::kChangeEvent, 0, 0);
   return true;

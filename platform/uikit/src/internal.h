@@ -18,6 +18,8 @@ Window* BoundKind(const CWnd* wnd, ControlKind kind, const char* operation);
 // A program writes a text into a control: a numeric edit takes only what
 // its data type can hold (vel_edit.cpp), every other window takes it as is.
 void SetControlText(Window& window, std::string_view text);
+// The commit check over a dialog's numeric edits, in tab order (vel_edit.cpp).
+bool CommitDialogEdits(Window& dialog);
 
 // A system text for an error message: UTF-8 in quotes.
 std::string Quoted(std::string_view cp932);

@@ -311,6 +311,7 @@ void ScriptedBackend::Reset() {
   m_errors.clear();
   m_waitCursorShows = 0;
   m_waitCursorOn = false;
+  m_beeps = 0;
 }
 
 }  // namespace uikit

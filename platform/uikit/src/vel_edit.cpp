@@ -1,76 +1,70 @@
-// The numeric edit control: the validation rule that every backend applies
-// to the user's typing, the texts of its values, and CVel_Edit over its window.
+// The numeric edit control: the rule every backend applies to the user's
+// keystrokes and committed texts, the messages that refuse a text, the texts
+// of its values, and CVel_Edit over its window.
+//
+// Sections: number texts | the rule | the commit check | value texts | CVel_Edit.
 #include "uikit/vel_edit.h"
 
+#include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "internal.h"
 #include "uikit/cp932.h"
+#include "uikit/message_box.h"
+#include "uikit/styles.h"
+#include "uikit/window.h"
 
 namespace uikit {
 namespace {
 
-// The parts of a number text: [-] digits [. digits].
+// ---------------------------------------------------------------- number texts
+
+// The parts of a number text: [-] digits [. digits], at least one digit.
 struct NumberText {
-  bool valid = false;  // only these characters, in this order
-  bool negative = false;
-  bool point = false;
-  std::size_t digits = 0;          // all of them
-  std::size_t fractionDigits = 0;  // after the point
+  bool valid = false;
+  std::size_t integerDigits = 0;   // significant ones: leading zeros left out
+  std::size_t fractionDigits = 0;  // significant ones: trailing zeros left out
 };
 
 NumberText ReadNumberText(std::string_view text, bool allow_point) {
   NumberText n;
   std::size_t i = 0;
-  if (i < text.size() && text[i] == '-') {
-    n.negative = true;
-    ++i;
-  }
+  if (i < text.size() && text[i] == '-') ++i;
+  std::size_t digits = 0;
+  bool point = false, leading = true;
+  std::size_t fraction_end = 0, fraction_count = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      ++n.digits;
-      if (n.point) ++n.fractionDigits;
-    } else if (c == '.' && allow_point && !n.point) {
-      n.point = true;
+      ++digits;
+      if (point) {
+        ++fraction_count;
+        if (c != '0') fraction_end = fraction_count;
+      } else if (c != '0' || !leading) {
+        leading = false;
+        ++n.integerDigits;
+      }
+    } else if (c == '.' && allow_point && !point) {
+      point = true;
     } else {
       return n;
     }
   }
-  n.valid = true;
+  n.fractionDigits = fraction_end;
+  n.valid = digits > 0;
   return n;
 }
 
-// The magnitude of a number text's digits (sign left out).
-double Magnitude(std::string_view text) {
-  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+// The value of a text that ReadNumberText found valid.
+double NumberValue(std::string_view text) {
   double value = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
   std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-// Whether typing further digits after text can give a magnitude within [low, high].
-bool CanReach(const NumberText& n, double magnitude, double low, double high, bool integer) {
-  if (high < low || high < 0) return false;
-  if (low < 0) low = 0;
-  if (n.point) {  // only fraction digits follow: [m, m + 10^-f)
-    const double step = std::pow(10.0, -double(n.fractionDigits));
-    return magnitude + step > low && magnitude <= high;
-  }
-  // k more integer digits: [m * 10^k, (m + 1) * 10^k), of which an integer
-  // control reaches the integers and a double control everything.
-  for (std::size_t k = 0; n.digits + k <= kVelNumberTextMax; ++k) {
-    const double scale = std::pow(10.0, double(k));
-    const double first = magnitude * scale;
-    const double end = (magnitude + 1) * scale;
-    if (first > high) return false;
-    const double last = integer ? end - 1 : end;
-    if (integer ? last >= low : end > low) return true;
-    if (n.digits == 0) return true;  // no digit yet: any number can follow
-  }
-  return false;
+  return negative ? -value : value;
 }
 
 bool ValidCp932Text(std::string_view text) {
@@ -87,34 +81,110 @@ bool ValidCp932Text(std::string_view text) {
   return true;
 }
 
-// Integers beyond 15 digits would not survive the double the control reports.
-constexpr double kLargestInteger = 999999999999999.0;
+// The full-width forms a Japanese input method types, in code page 932.
+constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F, kWideNine = 0x58;     // ０..９
+constexpr unsigned char kSymbolLead = 0x81, kWidePoint = 0x44, kWideMinus = 0x7C;  // ． and －/−
+
+std::string FoldFullWidth(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (!IsCp932LeadByte(b) || i + 1 >= text.size()) {
+      folded += text[i];
+      continue;
+    }
+    const unsigned char t = static_cast<unsigned char>(text[i + 1]);
+    if (b == kWideLead && t >= kWideZero && t <= kWideNine)
+      folded += char('0' + (t - kWideZero));
+    else if (b == kSymbolLead && t == kWidePoint)
+      folded += '.';
+    else if (b == kSymbolLead && t == kWideMinus)
+      folded += '-';
+    else
+      folded.append(text.substr(i, 2));
+    ++i;
+  }
+  return folded;
+}
+
+// A limit as a person writes it: 5000, 99999.9, 0.001.
+std::string LimitText(double value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
 
 }  // namespace
 
-VelInput ValidateVelEditText(const VelEditProperties& p, std::string_view text) {
-  if (p.dataType == VelDataType::String) {
-    if (p.maxLength > 0 && text.size() > std::size_t(p.maxLength)) return VelInput::Invalid;
-    return ValidCp932Text(text) ? VelInput::Acceptable : VelInput::Invalid;
-  }
-  if (text.empty()) return VelInput::Acceptable;  // the empty value
-  if (text.size() > kVelNumberTextMax) return VelInput::Invalid;
+// ---------------------------------------------------------------- the rule
+
+VelVerdict JudgeVelEditText(const VelEditProperties& p, std::string_view text, bool typed) {
+  if (p.dataType == VelDataType::String || text.empty()) return VelVerdict::Acceptable;
   const bool integer = p.dataType == VelDataType::Int;
   const NumberText n = ReadNumberText(text, !integer);
-  if (!n.valid) return VelInput::Invalid;
-  if (n.negative && p.minValue >= 0) return VelInput::Invalid;  // no negative value is allowed
-  if (!n.negative && p.maxValue < 0) return VelInput::Invalid;
-  const double magnitude = Magnitude(text);
-  if (integer && magnitude > kLargestInteger) return VelInput::Invalid;
-  if (n.digits > 0) {
-    const double value = n.negative ? -magnitude : magnitude;
-    if (value >= p.minValue && value <= p.maxValue) return VelInput::Acceptable;
+  if (!n.valid) return VelVerdict::NotANumber;
+  const double value = NumberValue(text);
+  if (!(value >= p.minValue && value <= p.maxValue)) return VelVerdict::OutOfRange;
+  if (typed && p.integerDigits > 0) {
+    if (n.integerDigits > std::size_t(p.integerDigits)) return VelVerdict::TooManyDigits;
+    if (!integer && n.fractionDigits > std::size_t(std::max(p.fractionDigits, 0))) return VelVerdict::TooManyDigits;
   }
-  // The magnitudes that further typing must reach.
-  const double low = n.negative ? -p.maxValue : p.minValue;
-  const double high = n.negative ? -p.minValue : p.maxValue;
-  return CanReach(n, magnitude, low, high, integer) ? VelInput::Intermediate : VelInput::Invalid;
+  return VelVerdict::Acceptable;
 }
+
+std::string VelRefusalText(const VelEditProperties& p, VelVerdict verdict) {
+  const bool integer = p.dataType == VelDataType::Int;
+  char message[160];
+  switch (verdict) {
+    case VelVerdict::Acceptable:
+      return std::string();
+    case VelVerdict::NotANumber:
+    case VelVerdict::OutOfRange:
+      std::snprintf(message, sizeof message, integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
+                    LimitText(p.minValue).c_str(), LimitText(p.maxValue).c_str());
+      break;
+    case VelVerdict::TooManyDigits:
+      if (integer)
+        std::snprintf(message, sizeof message, "整数%d桁以内で入力してください。", p.integerDigits);
+      else
+        std::snprintf(message, sizeof message, "整数部%d桁、小数部%d桁以内で入力してください。", p.integerDigits,
+                      std::max(p.fractionDigits, 0));
+      break;
+  }
+  return message;
+}
+
+std::optional<std::string> VelTypedText(const VelEditProperties& p, std::string_view typed) {
+  if (p.dataType != VelDataType::String) return FoldFullWidth(typed);
+  if (p.maxLength > 0 && typed.size() > std::size_t(p.maxLength)) return std::nullopt;
+  if (!ValidCp932Text(typed)) return std::nullopt;
+  return std::string(typed);
+}
+
+// ---------------------------------------------------------------- the commit check
+
+bool CommitVelEdits(const std::vector<Window*>& edits) {
+  for (Window* edit : edits) {
+    const VelEditProperties* p = edit ? edit->editProperties() : nullptr;
+    if (!p || edit->kind() != ControlKind::NumericEdit) continue;
+    const VelVerdict verdict = JudgeVelEditText(*p, edit->text(), edit->typedByUser());
+    if (verdict == VelVerdict::Acceptable) {
+      edit->SetRefusal("");
+      continue;
+    }
+    const std::string message = VelRefusalText(*p, verdict);
+    edit->SetRefusal(message);
+    Window& dialog = edit->topLevel();
+    MessageBox(dialog.Handle(), message.c_str(), "ERROR", MB_OK | MB_ICONSTOP);
+    dialog.SetFocus(edit);
+    edit->SelectAllText();
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- value texts
 
 const char* VelDataTypeName(VelDataType type) {
   switch (type) {
@@ -126,10 +196,9 @@ const char* VelDataTypeName(VelDataType type) {
 }
 
 double VelTextToDouble(std::string_view text) {
-  double value = -1.0;
-  if (text.empty()) return value;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return -1.0;
-  return value;
+  if (text.empty()) return -1.0;
+  if (!ReadNumberText(text, true).valid) return -1.0;
+  return NumberValue(text);
 }
 
 long VelTextToLong(std::string_view text) {
@@ -143,6 +212,9 @@ long VelTextToLong(std::string_view text) {
   if (d <= double(LONG_MIN)) return LONG_MIN;
   return long(d);
 }
+
+// Integers beyond 15 digits would not survive the double the control reports.
+constexpr double kLargestInteger = 999999999999999.0;
 
 std::string VelDoubleToText(const VelEditProperties& p, double value) {
   if (value == -1.0 || !std::isfinite(value)) return std::string();
@@ -164,12 +236,24 @@ namespace internal {
 
 void SetControlText(Window& window, std::string_view text) {
   const VelEditProperties* p = window.editProperties();
-  if (window.kind() != ControlKind::NumericEdit || !p || p->dataType == VelDataType::String) {
+  if (window.kind() != ControlKind::NumericEdit || !p) {
     window.SetText(text);
     return;
   }
-  const NumberText n = ReadNumberText(text, p->dataType == VelDataType::Double);
-  window.SetText(n.valid && n.digits > 0 && text.size() <= kVelNumberTextMax ? text : std::string_view());
+  // The program's value: judged by type and limits only from now on, no
+  // change of the user's pending, no mark of an earlier refusal.
+  window.SetTypedByUser(false);
+  window.SetChangePending(false);
+  window.SetRefusal("");
+  const bool keep = p->dataType == VelDataType::String || ReadNumberText(text, p->dataType == VelDataType::Double).valid;
+  window.SetText(keep ? text : std::string_view());
+}
+
+bool CommitDialogEdits(Window& dialog) {
+  std::vector<Window*> edits;
+  for (const auto& child : dialog.children())
+    if (child->kind() == ControlKind::NumericEdit) edits.push_back(child.get());
+  return edits.empty() || CommitVelEdits(edits);
 }
 
 }  // namespace internal
@@ -179,9 +263,16 @@ void SetControlText(Window& window, std::string_view text) {
 
 bool CVel_Edit::AcceptsControl(uikit::ControlKind kind) const { return kind == uikit::ControlKind::NumericEdit; }
 
+double CVel_Edit::RefusedDouble() { return std::numeric_limits<double>::quiet_NaN(); }
+
 const uikit::VelEditProperties* CVel_Edit::Properties(const char* operation) const {
   uikit::Window* w = uikit::internal::BoundKind(this, uikit::ControlKind::NumericEdit, operation);
   return w ? w->editProperties() : nullptr;
+}
+
+bool CVel_Edit::HandsOut() const {
+  return uikit::JudgeVelEditText(*m_hWnd->editProperties(), m_hWnd->text(), m_hWnd->typedByUser()) ==
+         uikit::VelVerdict::Acceptable;
 }
 
 CString CVel_Edit::GetDataType() const {
@@ -205,21 +296,33 @@ int CVel_Edit::GetMaxLength() const {
 }
 
 double CVel_Edit::GetDouble() const {
-  return Properties("CVel_Edit::GetDouble") ? uikit::VelTextToDouble(m_hWnd->text()) : -1.0;
+  if (!Properties("CVel_Edit::GetDouble")) return -1.0;
+  return HandsOut() ? uikit::VelTextToDouble(m_hWnd->text()) : RefusedDouble();
 }
 
 void CVel_Edit::SetDouble(double value) {
-  if (const uikit::VelEditProperties* p = Properties("CVel_Edit::SetDouble")) m_hWnd->SetText(uikit::VelDoubleToText(*p, value));
+  if (const uikit::VelEditProperties* p = Properties("CVel_Edit::SetDouble"))
+    uikit::internal::SetControlText(*m_hWnd, uikit::VelDoubleToText(*p, value));
 }
 
-long CVel_Edit::GetLong() const { return Properties("CVel_Edit::GetLong") ? uikit::VelTextToLong(m_hWnd->text()) : -1; }
+long CVel_Edit::GetLong() const {
+  if (!Properties("CVel_Edit::GetLong")) return -1;
+  return HandsOut() ? uikit::VelTextToLong(m_hWnd->text()) : kRefusedLong;
+}
 
 void CVel_Edit::SetLong(long value) {
-  if (Properties("CVel_Edit::SetLong")) m_hWnd->SetText(uikit::VelLongToText(value));
+  if (Properties("CVel_Edit::SetLong")) uikit::internal::SetControlText(*m_hWnd, uikit::VelLongToText(value));
 }
 
 CString CVel_Edit::GetText() const { return Properties("CVel_Edit::GetText") ? CString(m_hWnd->text().c_str()) : CString(); }
 
 void CVel_Edit::SetText(LPCTSTR text) {
   if (Properties("CVel_Edit::SetText")) uikit::internal::SetControlText(*m_hWnd, text ? text : "");
+}
+
+bool CVel_Edit::Commit(std::initializer_list<const CVel_Edit*> edits) {
+  std::vector<uikit::Window*> windows;
+  for (const CVel_Edit* edit : edits)
+    if (edit && edit->Properties("CVel_Edit::Commit")) windows.push_back(edit->m_hWnd);
+  return uikit::CommitVelEdits(windows);
 }

@@ -167,6 +167,16 @@ void Window::SetCheck(int check) {
   Changed(WindowChange::Check);
 }
 
+void Window::SetRefusal(std::string_view message) {
+  if (m_refusal == message) return;
+  m_refusal = std::string(message);
+  Changed(WindowChange::Refusal);
+}
+
+void Window::SelectAllText() {
+  if (m_kind == ControlKind::Edit || m_kind == ControlKind::NumericEdit) Changed(WindowChange::SelectAll);
+}
+
 int Window::AddItem(std::string_view text) {
   const bool sorted = (m_kind == ControlKind::ListBox && (m_style & LBS_SORT)) ||
                       (m_kind == ControlKind::ComboBox && (m_style & CBS_SORT));

@@ -296,7 +296,14 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (message == WM_COMMAND) return OnCommand(wParam, lParam) != FALSE;
+  if (message == WM_COMMAND) {
+    // OK is where a dialog reads its fields: a numeric edit holding a text it
+    // refuses stops the command, visibly, before any handler reads a value.
+    if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED && m_hWnd &&
+        m_hWnd->kind() == uikit::ControlKind::Dialog && !uikit::internal::CommitDialogEdits(*m_hWnd))
+      return true;
+    return OnCommand(wParam, lParam) != FALSE;
+  }
   UINT code = 0;
   int id = 0;
   if (message == WM_CONTROL_EVENT) {

@@ -63,6 +63,8 @@ class UIKIT_API Backend {
   virtual UINT TrackPopupMenu(const PopupMenuRequest& request);
   // The wait cursor on or off.
   virtual void SetWaitCursor(bool on);
+  // A keystroke a control refused. Default: nothing.
+  virtual void Beep();
   // A window was created, changed or is about to be destroyed.
   virtual void WindowChanged(Window& window, WindowChange what);
   // A programming error found by uikit (error.h). Default: printed on
@@ -89,6 +91,8 @@ UIKIT_API Backend& ChooseDefaultBackend();
 // The answer a box gives when nobody can choose: OK for an OK box; the answer
 // that changes nothing for a question (No, Cancel).
 UIKIT_API int DefaultAnswer(UINT style);
+// The beep of a refused keystroke, through the backend in use.
+UIKIT_API void Beep();
 // Whether answer is one of the buttons of style.
 UIKIT_API bool IsAnswerOf(UINT style, int answer);
 

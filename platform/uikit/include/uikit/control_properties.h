@@ -1,7 +1,7 @@
 #pragma once
 // The saved properties of the hosted controls, as a dialog template carries
-// them: the numeric edit's data type, limits and maximum length, and the
-// grid's columns, header texts, widths and row headers.
+// them: the numeric edit's data type, limits, maximum length and input
+// format, and the grid's columns, header texts, widths and row headers.
 #include "uikit/span.h"
 
 namespace uikit {
@@ -14,6 +14,13 @@ struct VelEditProperties {
   double minValue = 0;     // the input limits of "int" and "double"
   double maxValue = 0;
   int maxLength = 0;       // "CString": most bytes (code page 932) the user may type; 0 = no limit
+  // The input format: the most integer and fraction digits a user may type
+  // (0 integer digits: no limit; an "int" control ignores the fraction
+  // figure), and the template's format flag, carried with them; it changes
+  // nothing.
+  int integerDigits = 0;
+  int fractionDigits = 0;
+  bool formatFlag = false;
 };
 
 // The grid control (CSpreadSheet).

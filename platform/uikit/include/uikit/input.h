@@ -1,8 +1,8 @@
 #pragma once
 // User input: the entry points through which every backend delivers what a
 // person does to a dialog. They act as the control would on screen: a
-// disabled or hidden control takes nothing, a numeric edit takes only what
-// its validation allows, and the dialog hears of it through the same
+// disabled or hidden control takes nothing, a control takes a keystroke
+// only as its rule allows (vel_edit.h), and the dialog hears of it through the same
 // notifications (WM_COMMAND, control events, WM_CONTEXTMENU) as from real
 // input. Each returns false when the input reached nothing.
 #include <string_view>
@@ -26,18 +26,21 @@ UIKIT_API bool SelectItem(Window& list, int index);
 // List boxes: the item is selected, then double-clicked.
 UIKIT_API bool DoubleClickItem(Window& list, int index);
 // Edits and numeric edits: focus, the old text selected and typed over
-// character by character (a numeric edit refuses invalid keystrokes; an
-// empty text deletes), then the focus leaves and the control keeps the text,
-// or its old text when the result is no value. A numeric edit raises its
-// change event, an edit EN_CHANGE, when the text changed.
+// character by character through the control's keystroke rule (a numeric
+// edit keeps every character, full-width digits folded to ASCII; a "CString"
+// control refuses, with a beep, what would pass its byte limit; an empty
+// text deletes), then the focus leaves (LeaveEdit). A plain edit raises
+// EN_CHANGE when the text changed.
 UIKIT_API bool TypeText(Window& edit, std::string_view text);
-// A numeric edit typed into key by key, as on screen: `text` is the field so
-// far, a value the control takes; it reaches the control at once, while the
+// A numeric edit typed into key by key, as on screen: `text` is the whole
+// field after the keystroke. It reaches the control at once, while the
 // change event waits until the user leaves the field (LeaveEdit), so that
-// the dialog's handlers see the value typed, not its first digit.
+// the dialog's handlers see the value typed, not its first digit. False when
+// the keystroke was refused.
 UIKIT_API bool TypeKeys(Window& edit, std::string_view text);
-// The user leaves a numeric edit: its change event, once, when typing
-// changed it.
+// The user leaves a numeric edit: what the user typed is judged; a text the
+// control refuses is marked (Window::refusal) and raises nothing; a changed
+// value it takes raises the change event, once.
 UIKIT_API bool LeaveEdit(Window& edit);
 // Keys to a dialog: through PreTranslateMessage, then Enter presses the
 // default button and Esc cancels.

@@ -98,6 +98,7 @@ class UIKIT_API ScriptedBackend : public Backend {
   UINT TrackPopupMenu(const PopupMenuRequest& request) override;
   void SetWaitCursor(bool on) override;
   void ReportError(const std::string& what) override;
+  void Beep() override { ++m_beeps; }
 
   // Message boxes.
   void QueueAnswer(int answer) { m_answers.push_back(answer); }
@@ -119,6 +120,7 @@ class UIKIT_API ScriptedBackend : public Backend {
   const std::vector<std::string>& Errors() const { return m_errors; }
   int WaitCursorShows() const { return m_waitCursorShows; }
   bool WaitCursorOn() const { return m_waitCursorOn; }
+  int Beeps() const { return m_beeps; }  // keystrokes a control refused
   // Clears the logs and everything queued.
   void Reset();
   void SetFailureHandler(FailureHandler handler) { m_failure = std::move(handler); }
@@ -143,6 +145,7 @@ class UIKIT_API ScriptedBackend : public Backend {
   std::vector<std::string> m_errors;
   int m_waitCursorShows = 0;
   bool m_waitCursorOn = false;
+  int m_beeps = 0;
   FailureHandler m_failure;
 };
 

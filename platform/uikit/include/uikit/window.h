@@ -24,7 +24,9 @@ namespace uikit {
 class GridControl;
 
 // What changed in a window.
-enum class WindowChange { Created, Destroyed, Shown, Hidden, Text, Enabled, Style, Check, Items, Selection, Focus, Redraw, Invalidated, Moved };
+// Refusal: a numeric edit was marked as holding a text it refuses, or the mark
+// was taken away. SelectAll: an edit's whole text is to be selected.
+enum class WindowChange { Created, Destroyed, Shown, Hidden, Text, Enabled, Style, Check, Items, Selection, Focus, Redraw, Invalidated, Moved, Refusal, SelectAll };
 
 class UIKIT_API Window {
  public:
@@ -79,11 +81,20 @@ class UIKIT_API Window {
   void ClearItems();
   bool SetSelection(int index);  // -1 clears; false (and none) for an index outside the items
 
-  // Numeric edit: the saved properties (its text is text()), and whether
-  // the user's typing changed it since its last change event.
+  // Numeric edit: the saved properties (its text is text()); whether the
+  // user's typing changed it since its last change event; whether the user
+  // edited it since the program last set it (the input format then applies);
+  // and the refusal mark, set when the user left it holding a text it
+  // refuses (the message that would refuse it at commit).
   const VelEditProperties* editProperties() const { return m_edit.get(); }
   bool changePending() const { return m_changePending; }
   void SetChangePending(bool pending) { m_changePending = pending; }
+  bool typedByUser() const { return m_typedByUser; }
+  void SetTypedByUser(bool typed) { m_typedByUser = typed; }
+  const std::string& refusal() const { return m_refusal; }
+  void SetRefusal(std::string_view message);
+  // An edit's whole text selected, as the focus returns to it after a refusal.
+  void SelectAllText();
   // Grid: the control's state and model.
   GridControl* grid() const { return m_grid.get(); }
 
@@ -121,6 +132,8 @@ class UIKIT_API Window {
   int m_selection = -1;
   std::unique_ptr<VelEditProperties> m_edit;
   bool m_changePending = false;
+  bool m_typedByUser = false;
+  std::string m_refusal;
   std::unique_ptr<GridControl> m_grid;
   Window* m_focus = nullptr;
   CWnd* m_attached = nullptr;
