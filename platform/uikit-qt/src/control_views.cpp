@@ -20,6 +20,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -425,7 +426,10 @@ class EditView final : public ControlView {
     if (what == WindowChange::Refusal) {
       ApplyRefusal();
     } else if (what == WindowChange::SelectAll) {
+      // Also when the focus comes back: a message box that was in front
+      // takes the selection with it when it leaves.
       m_edit->selectAll();
+      m_selectOnFocus = true;
     } else {
       ControlView::Apply(what);
     }
@@ -444,6 +448,10 @@ class EditView final : public ControlView {
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Leaving the field settles it: its change event, or its refusal mark.
     if (watched == m_edit && event->type() == QEvent::FocusOut) dialog().Deliver([] {});
+    if (watched == m_edit && event->type() == QEvent::FocusIn && m_selectOnFocus) {
+      m_selectOnFocus = false;
+      QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->selectAll(); });
+    }
     return false;
   }
   void ApplyText() override {
@@ -460,6 +468,7 @@ class EditView final : public ControlView {
 
   QLineEdit* m_edit;
   bool m_numeric = false;
+  bool m_selectOnFocus = false;
 };
 
 // ---------------------------------------------------------------- lists
