@@ -60,7 +60,7 @@ TEST(FileReadTest, WhatAFolderCanHoldInAFilesPlace) {
       {folder.File("folder"), ReadStatus::Missing, EISDIR, ""},
       // Opened without a writer, a FIFO would wait for ever.
       {folder.File("fifo"), ReadStatus::Unreadable, uikit::kNotRegularFile, ""},
-      {folder.File("socket"), ReadStatus::Unreadable, ENXIO, ""},
+      {folder.File("socket"), ReadStatus::Unreadable, uikit::kNotRegularFile, ""},
       {"/dev/zero", ReadStatus::Unreadable, uikit::kNotRegularFile, ""},
   };
   for (const Case& c : cases) {
