@@ -51,8 +51,14 @@ int OpenForReading(const char* path, ReadError* error, FileIdentity* identity) n
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int failure = errno;
-    const bool missing = failure == ENOENT || failure == ENOTDIR;
-    return Fail(error, missing ? ReadStatus::Missing : ReadStatus::Unreadable, failure);
+    if (failure == ENOENT || failure == ENOTDIR) return Fail(error, ReadStatus::Missing, failure);
+    // A socket (ENXIO) or a device refuses the open itself: say what it is.
+    struct stat info;
+    if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) {
+      if (S_ISDIR(info.st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
+      return Fail(error, ReadStatus::Unreadable, kNotRegularFile);
+    }
+    return Fail(error, ReadStatus::Unreadable, failure);
   }
   struct stat info;
   if (::fstat(fd, &info) != 0) {
