@@ -34,7 +34,10 @@ void CConcAllowKikaku::FillError(ConcAllowRecord* out, int code) {
 }
 
 void CConcAllowKikaku::GetKyoyou(int index0, ConcAllowRecord* out) {
-  if (int code = CheckKyoyouRow(index0, m_nKikakuSu, m_strPath, m_nPatan, m_nPatanSu))
+  // The checks and their messages also when there is no buffer to fill.
+  const int code = CheckKyoyouRow(index0, m_nKikakuSu, m_strPath, m_nPatan, m_nPatanSu);
+  if (out == nullptr) return;
+  if (code != 0)
     FillError(out, code);
   else
     *out = m_aKikaku[index0];

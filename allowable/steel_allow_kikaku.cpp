@@ -24,7 +24,10 @@ void CSteelAllowKikaku::ReadPatan(int n) {
 void CSteelAllowKikaku::FillError(SteelAllowRecord* out, int code) { *out = SteelAllowRecord{code, code, code, code}; }
 
 void CSteelAllowKikaku::GetKyoyou(int index0, SteelAllowRecord* out) {
-  if (int code = CheckKyoyouRow(index0, m_nKikakuSu, m_strPath, m_nPatan, m_nPatanSu))
+  // The checks and their messages also when there is no buffer to fill.
+  const int code = CheckKyoyouRow(index0, m_nKikakuSu, m_strPath, m_nPatan, m_nPatanSu);
+  if (out == nullptr) return;
+  if (code != 0)
     FillError(out, code);
   else
     *out = m_aKikaku[index0];

@@ -1,6 +1,7 @@
 // The table object's folder, patterns, pattern files and checks.
 #include "kikaku_base.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "messages.h"
 #include "number_conversion.h"
 #include "uikit/cp932.h"
-#include "uikit/file_store.h"
+#include "uikit/file_read.h"
 #include "uikit/message_box.h"
 
 namespace {
@@ -77,12 +78,26 @@ void CKikakuBase::SetPatan(int n) {
 void CKikakuBase::ReadPatan(int n) {
   ClearKikakuAll();
   char name[kPathBufferSize];
-  if (!MakePatanPath(name, n)) return;
-  FILE* f = std::fopen(name, "rb");
-  if (!f) return;
-  m_bRead = true;
-  while (m_nKikakuSu < GetMaxKikakuSu() && ReadKikaku(m_nKikakuSu, f)) ++m_nKikakuSu;
-  std::fclose(f);
+  if (!MakePatanPath(name, n)) {
+    m_patanFile.Forget();
+    return;
+  }
+  uikit::ReadError read;
+  uikit::FileIdentity identity;
+  if (FILE* f = uikit::OpenStreamForReading(name, &read, &identity)) {
+    errno = 0;
+    while (m_nKikakuSu < GetMaxKikakuSu() && ReadKikaku(m_nKikakuSu, f)) ++m_nKikakuSu;
+    const int failure = errno;
+    if (std::ferror(f)) {
+      // Half a table is not the pattern: it reads as none, and stays unsaved over.
+      read = uikit::ReadError{uikit::ReadStatus::Unreadable, failure != 0 ? failure : EIO};
+      identity = uikit::FileIdentity{};
+      ClearKikakuAll();
+    }
+    std::fclose(f);
+  }
+  if (read.status == uikit::ReadStatus::Read) m_bRead = true;
+  m_patanFile.Remember(name, read, identity);
 }
 
 bool CKikakuBase::MakePatanPath(char* out, int n) {
@@ -112,11 +127,13 @@ bool CKikakuBase::WritePatan(bool* replaced) {
     for (int i = 0; i < m_nKikakuSu; ++i) WriteKikaku(i, memory);
     ok = std::fclose(memory) == 0 && size == std::size_t(m_nKikakuSu) * std::size_t(GetKikakuSize());
   }
-  uikit::FileError error;  // its op stays CreateTemp unless the file layer failed
-  ok = ok && uikit::ReplaceFileContents(name, data, size, &error);
+  if (ok) {
+    ok = m_patanFile.Save(name, data, size);
+  } else {
+    ShowSaveFailed(name);
+  }
   std::free(data);
-  if (replaced != nullptr) *replaced = ok || error.op == uikit::FileOp::SyncFolder;
-  if (!ok) ShowSaveFailed(name);
+  if (replaced != nullptr) *replaced = ok;
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "pattran_list.h"
+#include "tracked_file.h"
 #include "uikit/cstring.h"
 #include "uikit/object.h"
 #include "uikit/types.h"
@@ -41,10 +42,12 @@ class CKikakuBase : public CObject {
   // The file name of pattern n; false (out empty) when it does not fit.
   bool MakePatanPath(char* out, int n);
   // Writes the current pattern's records through the file layer, so a failure
-  // never leaves a truncated file; false after the save-failure box (or, with
-  // no valid pattern, silently). *replaced (if given) tells whether the file
-  // holds the records: also after a failure when only the folder sync that
-  // follows the rename failed.
+  // never leaves a truncated file. Refused over a pattern file that could not
+  // be read; asks before it overwrites another program's change of the file
+  // since it was read. True when the file holds the records (also when only
+  // the folder sync after the rename failed, which a box reports); false
+  // after a box (or, with no valid pattern, silently). *replaced (if given)
+  // is the same answer.
   bool WritePatan(bool* replaced = nullptr);
   bool CheckPathPatan(double* out, const CString& folder, int n);
   bool CheckKikakuNo(double* out, int i, const CString& folder, int n);
@@ -71,6 +74,9 @@ class CKikakuBase : public CObject {
   bool m_bRead = false;
   int m_nKikakuSu = 0;
   int m_nPatanSu;
+  // The current pattern's file as ReadPatan found it: a readable file sets
+  // m_bRead; an unreadable one shows why and leaves the table empty.
+  TrackedFile m_patanFile;
 
  private:
   bool FileNamesFit(const char* folder) const;

@@ -148,8 +148,9 @@ class CListBaseDlg : public CDialog {
   // changes nothing; an unreadable line stops the import with its message
   // and keeps the entries read before it.
   void ImportCsv();
-  // "<path>を読み込めませんでした。" ("ERROR", stop icon), owned by the dialog.
-  void ShowCsvUnreadable(const char* path);
+  // "<path>を読み込めませんでした。" and why ("ERROR", stop icon), owned by the
+  // dialog; error is an errno value or uikit::kNotRegularFile.
+  void ShowCsvUnreadable(const char* path, int error);
 
   // Bytes of an input line before its line end; longer lines are read in
   // pieces of kCsvLineRead bytes, each a line of its own.

@@ -1,14 +1,16 @@
 // CSV import and export of the grid editor: the file dialogs, the file, the
 // line loop and the writing of one line; the kind decides an entry's fields
 // (GetRowTexts, ImportCsvLine).
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "list_base_dlg.h"
 #include "messages.h"
 #include "text_helpers.h"
+#include "tracked_file.h"
 #include "uikit/file_dialog.h"
-#include "uikit/file_store.h"
+#include "uikit/file_read.h"
 
 namespace {
 
@@ -49,13 +51,24 @@ bool ReadCsvPiece(FILE* file, char* buffer) {
 struct FileCloser {
   void operator()(FILE* file) const { std::fclose(file); }
 };
+using CsvFile = std::unique_ptr<FILE, FileCloser>;
 
 }  // namespace
 
-void CListBaseDlg::ShowCsvUnreadable(const char* path) {
+void CListBaseDlg::ShowCsvUnreadable(const char* path, int error) {
   CString text;
-  text.Format("%sを読み込めませんでした。", path);
+  text.Format("%sを読み込めませんでした。\n%s", path, FileErrorReason(error).GetString());
   MessageBox(text, kErrorCaption, MB_OK | MB_ICONSTOP);
+}
+
+// Only a regular file is imported, opened without waiting: a FIFO or a
+// device chosen in the dialog is reported like any file that cannot be read,
+// and so is one that is gone or a folder.
+static CsvFile OpenCsvForImport(CListBaseDlg* dialog, const char* path) {
+  uikit::ReadError error;
+  CsvFile file(uikit::OpenStreamForReading(path, &error));
+  if (!file) dialog->ShowCsvUnreadable(path, error.error);
+  return file;
 }
 
 void CListBaseDlg::WriteCsvRow(std::string* out, int row) {
@@ -80,7 +93,7 @@ void CListBaseDlg::ExportCsv() {
   std::string contents;
   for (int i = 0; i < m_pTable->GetKikakuSu(); ++i) WriteCsvRow(&contents, i + 1);
   const CString path = dialog.GetPathName();
-  if (!uikit::ReplaceFileContents(path, contents.data(), contents.size())) ShowSaveFailed(path);
+  TrackedFile().Save(path, contents.data(), contents.size());  // a file never read: no check, every failure said
 }
 
 void CListBaseDlg::ImportCsv() {
@@ -92,12 +105,13 @@ void CListBaseDlg::ImportCsv() {
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();
   // Opened, and its first line read, before the entries go, so that a file
-  // that cannot be read (a folder opens but does not read) costs nothing.
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "rb"));
+  // that cannot be read costs nothing.
+  CsvFile file = OpenCsvForImport(this, path);
+  if (!file) return;
   char line[kCsvLineBuffer];
-  bool have_line = file && ReadCsvPiece(file.get(), line);
-  if (!file || (!have_line && std::ferror(file.get()))) {
-    ShowCsvUnreadable(path);
+  bool have_line = ReadCsvPiece(file.get(), line);
+  if (!have_line && std::ferror(file.get())) {
+    ShowCsvUnreadable(path, errno != 0 ? errno : EIO);
     return;
   }
   m_pTable->ClearKikakuAll();
@@ -111,7 +125,7 @@ void CListBaseDlg::ImportCsv() {
     }
     have_line = ReadCsvPiece(file.get(), line);
     // A read that fails half way keeps what was taken, and says so.
-    if (!have_line && std::ferror(file.get())) ShowCsvUnreadable(path);
+    if (!have_line && std::ferror(file.get())) ShowCsvUnreadable(path, errno != 0 ? errno : EIO);
   }
   file.reset();
   ResetFilters();

@@ -1,10 +1,12 @@
 // The four message boxes every library shares, and the save-failure box.
 #include "messages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "uikit/cp932.h"
+#include "uikit/file_read.h"
 #include "uikit/message_box.h"
 
 namespace {
@@ -40,4 +42,55 @@ void ShowSaveFailed(const char* file_name) {
   CString text;
   text.Format("%sを保存できませんでした。", file_name);
   AfxMessageBox(text, MB_OK);
+}
+
+CString FileErrorReason(int error) {
+  struct Reason {
+    int error;
+    const char* text;
+  };
+  // The errors a table file meets in practice; others by their number.
+  static const Reason kReasons[] = {
+      {uikit::kNotRegularFile, "通常のファイルではありません"},
+      {EIO, "入出力エラーが発生しました"},
+      {EACCES, "アクセスが拒否されました"},
+      {EPERM, "操作が許可されていません"},
+      {ENOSPC, "ディスクの空き容量が不足しています"},
+      {EDQUOT, "ディスクの使用量の上限を超えました"},
+      {EROFS, "読み取り専用のファイルシステムです"},
+      {ELOOP, "シンボリックリンクが多すぎます"},
+      {ENAMETOOLONG, "ファイル名が長すぎます"},
+      {EISDIR, "フォルダです"},
+      {ENOENT, "ファイルがありません"},
+      {ENOMEM, "メモリが不足しています"},
+  };
+  for (const Reason& reason : kReasons)
+    if (reason.error == error) return reason.text;
+  CString text;
+  text.Format("エラー番号 %d", error);
+  return text;
+}
+
+void ShowFileUnreadable(const char* file_name, int error) {
+  CString text;
+  text.Format("%sを読み込めませんでした。\n%s", file_name, FileErrorReason(error).GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+}
+
+void ShowNotOverwritten(const char* file_name) {
+  CString text;
+  text.Format("%sは読み込めなかったため、上書きしませんでした。", file_name);
+  AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+}
+
+bool AskOverwriteChanged(const char* file_name) {
+  CString text;
+  text.Format("%sは読み込んだ後に他のプログラムによって変更されています。\nその変更を上書きしますか？", file_name);
+  return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+void ShowSavedNotDurable(const char* file_name) {
+  CString text;
+  text.Format("%sは保存しましたが、ディスクへの書き込みを確定できませんでした。", file_name);
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }

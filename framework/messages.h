@@ -15,3 +15,17 @@ void ShowPatternNotSet();
 bool AskSaveChanges(CString name);  // true iff the user chose Yes
 // "%sを保存できませんでした。" in a box of the class library: a file could not be written.
 void ShowSaveFailed(const char* file_name);
+
+// The boxes of the class library about table files that are not what they
+// seem. error is an errno value or uikit::kNotRegularFile.
+// Why a file could not be read or written, in the system's words.
+CString FileErrorReason(int error);
+// "%sを読み込めませんでした。" and the reason: the file is there, but could not be read.
+void ShowFileUnreadable(const char* file_name, int error);
+// A save refused because the file it would replace could not be read.
+void ShowNotOverwritten(const char* file_name);
+// Another program changed (or created) the file since it was read; true iff
+// the user chose to overwrite that change.
+bool AskOverwriteChanged(const char* file_name);
+// The file holds what was saved, but the folder sync after it failed.
+void ShowSavedNotDurable(const char* file_name);

@@ -7,11 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "file_helpers.h"
 #include "messages.h"
 #include "pattran_op.h"
 #include "text_helpers.h"
-#include "uikit/file_store.h"
+#include "uikit/file_read.h"
 #include "uikit/message_box.h"
 
 CString DefaultPatternName(int i) {
@@ -28,30 +27,24 @@ CPattranList::CPattranList(int count, CWnd* parent)
 
 CPattranList::~CPattranList() = default;
 
-namespace {
-
-// Reads at most limit bytes of a file; empty when it cannot be read.
-std::string ReadFileStart(const char* path, std::size_t limit) {
-  std::string data;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return data;
-  data.resize(limit);
-  data.resize(std::fread(data.data(), 1, limit, f));
-  std::fclose(f);
-  return data;
-}
-
-}  // namespace
-
 void CPattranList::Load(CString folder, CString file_name) {
   m_path = folder + file_name;
   for (int i = 0; i < m_count; ++i) m_names[i] = DefaultPatternName(i);
-  if (folder.IsEmpty() || !FileExists(m_path)) return;
+  if (folder.IsEmpty()) {
+    m_file.Forget();
+    return;
+  }
 
   // The names are read as a text-mode reader sees them: CR LF becomes LF, and
   // each read takes one line, or its next 49 bytes when it is longer. Only the
   // beginning of the file can hold the names (two bytes per name byte at most).
-  std::string raw = ReadFileStart(m_path, std::size_t(m_count) * kNameReadSize * 2 + 2);
+  std::string raw(std::size_t(m_count) * kNameReadSize * 2 + 2, '\0');
+  std::size_t size = 0;
+  uikit::FileIdentity identity;
+  const uikit::ReadError read = uikit::ReadFileStart(m_path, raw.data(), raw.size(), &size, &identity);
+  raw.resize(size);
+  // Unreadable: the default names, and a save never writes them over the file.
+  m_file.Remember(m_path, read, identity);
   std::string text;
   text.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i)
@@ -60,9 +53,12 @@ void CPattranList::Load(CString folder, CString file_name) {
   std::size_t at = 0;
   for (int i = 0; i < m_count && at < text.size(); ++i) {
     std::size_t end = std::min(text.size(), at + (kNameReadSize - 1));
+    // The line end right after a piece of the longest length belongs to it:
+    // a line of 49 bytes is one name, as Save writes it, and not that name
+    // and an empty one.
     std::size_t newline = text.find('\n', at);
-    if (newline != std::string::npos && newline < end) end = newline + 1;
-    char piece[kNameReadSize] = {};
+    if (newline != std::string::npos && newline <= end) end = newline + 1;
+    char piece[kNameReadSize + 1] = {};
     std::memcpy(piece, text.data() + at, end - at);  // a NUL inside ends the name there
     at = end;
     StripNewline(piece);
@@ -76,11 +72,11 @@ bool CPattranList::Save() {
     text += m_names[i].str();
     text += "\r\n";
   }
-  if (m_path.IsEmpty() || !uikit::ReplaceFileContents(m_path, text.data(), text.size())) {
+  if (m_path.IsEmpty()) {
     ShowSaveFailed(m_path);
     return false;
   }
-  return true;
+  return m_file.Save(m_path, text.data(), text.size());  // every failure is reported there
 }
 
 CString CPattranList::GetName(int i) const { return (i >= 0 && i < m_count) ? m_names[i] : CString(); }

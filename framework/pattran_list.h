@@ -4,6 +4,7 @@
 // that renames them: a list of the names, "変更(&C)..." (or a double click)
 // edits the selected one in CPattranOp, OK makes the list the names and
 // saves them, Cancel throws the renames away.
+#include "tracked_file.h"
 #include "uikit/controls.h"
 #include "uikit/cstring.h"
 #include "uikit/data_exchange.h"
@@ -21,17 +22,20 @@ class CPattranList : public CDialog {
   CPattranList(int count, CWnd* parent);
   ~CPattranList() override;
 
-  // Default names, then the lines of folder + file_name.
+  // Default names, then the lines of folder + file_name. A name file that is
+  // there but cannot be read is reported, and leaves the default names.
   void Load(CString folder, CString file_name);
-  // Rewrites the name file with the names; false (after the save-failure box)
-  // when it could not be written, the names staying as they are in memory.
+  // Rewrites the name file with the names; false (after a box) when it was
+  // not written: it could not be written, or could not be read when it was
+  // loaded, or another program changed it since and the user chose to keep
+  // that. The names stay as they are in memory.
   bool Save();
   CString GetName(int i) const;  // empty for a number outside the list
   int GetCount() const { return m_count; }
   CString GetPath() const { return m_path; }
 
   // The list's lines become the names, which are saved; the dialog ends with
-  // IDOK also when the file could not be written (the box has said so).
+  // IDOK also when the file was not written (a box has said why).
   void OnOK() override;
 
  protected:
@@ -45,6 +49,7 @@ class CPattranList : public CDialog {
   CString m_names[kMaxPatterns];
   CString m_path;
   int m_count;
+  TrackedFile m_file;  // the name file as Load found it
 
   DECLARE_MESSAGE_MAP()
 };

@@ -65,7 +65,9 @@ void CHBeamKikaku::RecordToData(int i, HBeamData* out) const {
 }
 
 void CHBeamKikaku::GetKikakuData(int no, HBeamData* out) {
-  if (int code = CheckEntryNo(no))
+  const int code = CheckEntryNo(no);  // its messages also when there is no buffer to fill
+  if (out == nullptr) return;
+  if (code != 0)
     FillData(out, code);
   else
     RecordToData(no - 1, out);

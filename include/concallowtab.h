@@ -57,7 +57,8 @@ typedef tablelib_EditorDisp_fn concallowtab_EditorDisp_fn;
  *   folder set, no valid pattern         -4.0
  *   no folder                            -3.0
  * A pattern whose file is missing still answers its rows (design strength,
- * stresses 0), with no message. */
+ * stresses 0), with no message. A null out is never written: the checks and
+ * their messages run all the same. */
 typedef void (*concallowtab_GetKyoyou_fn)(int index0, ConcAllowRecord* out);
 
 #ifdef CONCALLOWTAB_LINK

@@ -77,7 +77,8 @@ typedef tablelib_hyouji_fn hbeamtab_hyouji_fn;
 typedef tablelib_EditorDisp_fn hbeamtab_EditorDisp_fn;
 
 /* Ordinal 11. Entry no (1-based) into *out; a bad number writes -5 into every
- * field, no valid pattern -4, no folder -3, each after its message box. */
+ * field, no valid pattern -4, no folder -3, each after its message box. A
+ * null out is never written: the checks and their messages run all the same. */
 typedef void (*hbeamtab_GetKikakuData_fn)(int no, HBeamData* out);
 
 /* Ordinal 12. The 1-based number of the entry with these dimensions, or -1. */

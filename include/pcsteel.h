@@ -57,7 +57,8 @@ TABLELIB_STATIC_ASSERT(offsetof(PCSteelRecord, Tys) == 276, "Tys at 276");
 
 /* Entry index0 into *out: its name up to and including the NUL (out's bytes
  * after it are left as they were), then A, Tus and Tys. On failure the code
- * (table above) as the name ("-5") and in A, Tus and Tys. */
+ * (table above) as the name ("-5") and in A, Tus and Tys. A null out is never
+ * written: the checks and their messages run all the same. */
 typedef void (*pcsteel_GetAncData_fn)(int index0, PCSteelRecord* out);
 
 /* Section area of entry index0, mm² (to 0.1), or the code. */

@@ -54,7 +54,8 @@ typedef tablelib_GetKikakuSu_fn pipetab_GetKikakuSu_fn;
 
 /* Ordinal 7. Entry no (1-based) into *out; a bad number writes -5 into D and
  * t, no valid pattern -4, no folder -3 (each after its message box), and 0
- * into the four flags. */
+ * into the four flags. A null out is never written: the checks and their
+ * messages run all the same. */
 typedef void (*pipetab_GetKikakuData_fn)(int no, PipeRecord* out);
 
 /* Ordinal 8. The 1-based number of the last entry with exactly this D and t,

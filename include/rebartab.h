@@ -56,7 +56,8 @@ typedef tablelib_GetKikakuSu_fn rebartab_GetKikakuSu_fn;
 
 /* Ordinal 7. Entry no (1-based) into *out; a bad number writes -5 into both
  * fields (also without a folder: on an empty table every number is bad), no
- * valid pattern -4, no folder -3, each after its message box. */
+ * valid pattern -4, no folder -3, each after its message box. A null out is
+ * never written: the checks and their messages run all the same. */
 typedef void (*rebartab_GetKikakuData_fn)(int no, BarRecord* out);
 
 /* Ordinal 8. The 1-based number of the first entry with exactly diameter d

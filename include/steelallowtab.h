@@ -53,7 +53,8 @@ typedef tablelib_EditorDisp_fn steelallowtab_EditorDisp_fn;
  *   folder set, no valid pattern         -4
  *   no folder                            -3
  * A pattern whose file is missing still answers its rows (all 0), with no
- * message. */
+ * message. A null out is never written: the checks and their messages run all
+ * the same. */
 typedef void (*steelallowtab_GetKyoyou_fn)(int index0, SteelAllowRecord* out);
 
 #ifdef STEELALLOWTAB_LINK

@@ -70,18 +70,25 @@ void CPCSteelKikaku::FillError(PCSteelRecord* out, int code) {
 }
 
 void CPCSteelKikaku::GetAncData(int index0, PCSteelRecord* out) {
+  // The checks and their messages also when there is no buffer to fill.
+  int code = 0;
   if (index0 < 0 || index0 >= m_nKikakuSu) {
     ShowBadRecordNumber();
-    FillError(out, -5);
+    code = -5;
   } else if (!m_strPath.IsEmpty() && m_nPatan >= 0 && m_nPatan < m_nPatanSu) {
-    CopyEntry(out, m_pKikaku[index0]);
+    code = 0;
   } else if (!m_strPath.IsEmpty()) {
     ShowPatternNotSet();
-    FillError(out, -4);
+    code = -4;
   } else {
     ShowFolderNotFound(m_strPath);
-    FillError(out, -3);
+    code = -3;
   }
+  if (out == nullptr) return;
+  if (code != 0)
+    FillError(out, code);
+  else
+    CopyEntry(out, m_pKikaku[index0]);
 }
 
 bool CPCSteelKikaku::IsSameKikaku(const PCSteelRecord* a, const PCSteelRecord* b) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "uikit/file_read.h"
 #include "number_order.h"
 #include "numfmt.h"
 
@@ -24,19 +25,22 @@ void CPipeKikaku::ClearKikaku() { std::memset(m_aKikaku, 0, sizeof m_aKikaku); }
 
 void CPipeKikaku::ReadPatan(int n) {
   char name[kPathBufferSize];
-  FILE* f = MakePatanPath(name, n) ? std::fopen(name, "rb") : nullptr;
-  if (!f) {
+  if (!MakePatanPath(name, n)) {
     ClearKikakuAll();
+    m_patanFile.Forget();
     return;
   }
-  m_bRead = true;
-  // The records go straight into the storage; only the slots the file does
-  // not fill are cleared afterwards, which leaves the storage as clearing it
-  // first would, without writing a full table twice.
-  std::size_t whole = std::fread(m_aKikaku, sizeof(PipeRecord), kMaxKikaku, f);
-  std::fclose(f);
+  // The records go straight into the storage in one read; only the slots the
+  // file does not fill are cleared afterwards, which leaves the storage as
+  // clearing it first would, without writing a full table twice.
+  std::size_t bytes = 0;
+  uikit::FileIdentity identity;
+  const uikit::ReadError read = uikit::ReadFileStart(name, m_aKikaku, sizeof m_aKikaku, &bytes, &identity);
+  const std::size_t whole = bytes / sizeof(PipeRecord);  // a trailing partial record is not counted
   m_nKikakuSu = int(whole);
   std::memset(m_aKikaku + whole, 0, (kMaxKikaku - whole) * sizeof(PipeRecord));
+  if (read.status == uikit::ReadStatus::Read) m_bRead = true;
+  m_patanFile.Remember(name, read, identity);
 }
 
 int CPipeKikaku::FindSize(double D, double t) const {
@@ -84,7 +88,9 @@ void CPipeKikaku::FillData(PipeRecord* out, int code) {
 }
 
 void CPipeKikaku::GetKikakuData(int no, PipeRecord* out) {
-  if (int code = CheckEntryNo(no))
+  const int code = CheckEntryNo(no);  // its messages also when there is no buffer to fill
+  if (out == nullptr) return;
+  if (code != 0)
     FillData(out, code);
   else
     std::memcpy(out, &m_aKikaku[no - 1], sizeof *out);

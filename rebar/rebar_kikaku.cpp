@@ -28,7 +28,9 @@ BarRecord* CBarKikaku::FillData(BarRecord* out, int code) {
 }
 
 void CBarKikaku::GetKikakuData(int no, BarRecord* out) {
-  if (int code = CheckEntryNo(no))
+  const int code = CheckEntryNo(no);  // its messages also when there is no buffer to fill
+  if (out == nullptr) return;
+  if (code != 0)
     FillData(out, code);
   else
     *out = m_aKikaku[no - 1];

@@ -128,8 +128,8 @@ TEST_F(EditorTest, ImportWhoseSaveFailsStopsBeforeItsFileDialog) {
   EXPECT_EQ(ReadPattern(2), kPattern2);
 }
 
-// The dialog lets only an existing file through; a folder of that name opens
-// but does not read.
+// The dialog lets only an existing file through; a folder of that name is
+// no file to read.
 TEST_F(EditorTest, AnImportFileThatCannotBeReadChangesNothing) {
   std::filesystem::create_directory(folder.File("a folder.csv"));
   {
@@ -142,7 +142,7 @@ TEST_F(EditorTest, AnImportFileThatCannotBeReadChangesNothing) {
               }),
               script::Click(IDCANCEL)});  // not modified: no question
     EXPECT_EQ(editorDisp(), 0);
-    ExpectBox(0, path + "を読み込めませんでした。", "ERROR", MB_OK | MB_ICONSTOP, "テスト規格の編集");
+    ExpectBox(0, path + "を読み込めませんでした。\nフォルダです", "ERROR", MB_OK | MB_ICONSTOP, "テスト規格の編集");
     EXPECT_EQ(Entries(), kPattern2);
   }
 }

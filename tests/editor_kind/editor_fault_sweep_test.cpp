@@ -1,7 +1,7 @@
 // Every save of the editor through a failure at every operation of the file
 // layer: OK, Yes to the save question on Cancel, on a pattern switch and on
 // an import, the pattern names from their dialog, and the CSV export; and a
-// file replaced before its folder sync failed, which the host must hear of.
+// file replaced before its folder sync failed, which is a save.
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
@@ -91,17 +91,18 @@ TEST_F(EditorTest, EverySaveSurvivesAFailureAtEveryOperation) {
 }
 
 // Only the folder sync after the rename failed: the pattern file holds the
-// change, so the host hears of a save even when the user then answers No;
-// the failure was still reported and the change still counted as unsaved.
-TEST_F(EditorTest, AFileReplacedBeforeItsFolderSyncFailedCountsAsWritten) {
+// change, so the save counts (the editor closes, the host hears of a save),
+// and the box says that the file may not be durable.
+TEST_F(EditorTest, AFileReplacedBeforeItsFolderSyncFailedCountsAsSaved) {
   Records changed = kPattern2;
   changed[0].grade = 9;
-  Answers({IDOK, IDNO});
+  Answer(IDOK);
   QueueSteps(ui, {editor::ChangeGrade(1, "9"),
                   {script::Inspect([](CDialog&) { uikit::file_faults::FailOperation(kOperations); }),
-                   script::Click(IDOK).In(kMainDialog), script::Click(IDCANCEL).In(kMainDialog)}});
+                   script::Click(IDOK).In(kMainDialog)}});
   EXPECT_EQ(editorDisp(), 1);
-  EXPECT_EQ(BoxTexts(), (Strings{PatternFile(2) + "を保存できませんでした。", kAskPattern2}));
+  EXPECT_EQ(BoxTexts(), (Strings{PatternFile(2) + "は保存しましたが、ディスクへの書き込みを確定できませんでした。"}));
+  EXPECT_EQ(ui.Log().at(0).style, UINT(MB_OK | MB_ICONEXCLAMATION));
   EXPECT_EQ(ReadPattern(2), changed);
   EXPECT_EQ(Entries(), changed);
 }

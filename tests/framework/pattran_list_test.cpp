@@ -56,6 +56,29 @@ TEST_F(PattranListTest, LongLinesAreReadIn49BytePieces) {
   EXPECT_EQ(names[1], "z");
 }
 
+// The line end right after 49 bytes belongs to them: one name, not that name
+// and an empty one that would move every later name down.
+TEST_F(PattranListTest, ALineOfExactly49BytesIsOneName) {
+  for (const char* end : {"\r\n", "\n"}) {
+    SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+    const std::string longest(49, 'w');
+    auto names = LoadNames(longest + end + "second" + end + "third" + end);
+    EXPECT_EQ(names[0], longest);
+    EXPECT_EQ(names[1], "second");
+    EXPECT_EQ(names[2], "third");
+    EXPECT_EQ(names[3], "ﾊﾟﾀｰﾝD");
+  }
+  // What Save writes of such a name reads back the same.
+  folder.Write("N.ktb", std::string(49, 'w') + "\r\nsecond\r\n");
+  CPattranList list(10, nullptr);
+  list.Load(folder.path().c_str(), "N.ktb");
+  ASSERT_TRUE(list.Save());
+  CPattranList again(10, nullptr);
+  again.Load(folder.path().c_str(), "N.ktb");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(again.GetName(i), list.GetName(i)) << i;
+  EXPECT_EQ(again.GetName(1), "second");
+}
+
 TEST_F(PattranListTest, LinesBeyondTheCountAreIgnoredAndHugeFilesAreFine) {
   std::string file;
   for (int i = 0; i < 100; ++i) file += "n" + std::to_string(i) + "\n";

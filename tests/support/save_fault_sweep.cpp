@@ -63,13 +63,15 @@ class RunScript {
   void Do(std::function<void()> action) {
     m_editor.ui->Queue(script::Inspect([action](CDialog&) { action(); }));
   }
-  // One attempt at the save; a failing one ends with the failure box.
-  void Attempt(const Act& act, bool writes) {
+  // One attempt at the save; a failing one ends with the failure box, one
+  // whose folder sync alone failed with the box that says the file was
+  // written but may not be durable.
+  void Attempt(const Act& act, bool writes, bool durable = true) {
     Add(act);
     if (m_path.fileAnswers) m_path.fileAnswers(*m_editor.ui, writes);
-    if (!writes) {
+    if (!writes || !durable) {
       m_editor.ui->QueueAnswer(IDOK);
-      m_boxes.push_back(FailureText());
+      m_boxes.push_back(writes ? NotDurableText() : FailureText());
     }
   }
   // After a failure: the editor open on the change, the file as expected, no temporary file.
@@ -85,6 +87,9 @@ class RunScript {
     }));
   }
   std::string FailureText() const { return m_path.file + "を保存できませんでした。"; }
+  std::string NotDurableText() const {
+    return m_path.file + "は保存しましたが、ディスクへの書き込みを確定できませんでした。";
+  }
   const std::vector<std::string>& Boxes() const { return m_boxes; }
 
  private:
@@ -103,9 +108,9 @@ void ExpectRunEnd(const Editor& editor, const SavePath& path, const RunScript& r
   std::vector<std::string> shown, expected;
   for (const auto& box : editor.ui->Log()) {
     shown.push_back(Readable(box.text));
-    if (box.text == run.FailureText()) {
+    if (box.text == run.FailureText() || box.text == run.NotDurableText()) {
       EXPECT_EQ(box.caption, editor.module) << "the class library's box";
-      EXPECT_EQ(box.style, UINT(MB_OK));
+      EXPECT_EQ(box.style, UINT(box.text == run.FailureText() ? MB_OK : MB_OK | MB_ICONEXCLAMATION));
     }
   }
   for (const auto& text : run.Boxes()) expected.push_back(Readable(text));
@@ -155,26 +160,26 @@ int Sweep(const Editor& editor, const SavePath& path) {
       if (n <= operations && kOperations[n - 1] == FileOp::Write) faults.push_back({n, persistent, ENOSPC});
     }
   for (const Fault& fault : faults) {
-    const bool fails = fault.n <= operations;
-    const FileOp op = fails ? kOperations[fault.n - 1] : FileOp::SyncFolder;
-    SCOPED_TRACE(::testing::Message() << "operation " << fault.n << " (" << (fails ? uikit::FileOpName(op) : "none")
+    const bool reached = fault.n <= operations;
+    const FileOp op = reached ? kOperations[fault.n - 1] : FileOp::SyncFolder;
+    // After the rename the file holds the change: a failing folder sync is
+    // a save, which says that it may not be durable.
+    const bool fails = reached && op != FileOp::SyncFolder;
+    SCOPED_TRACE(::testing::Message() << "operation " << fault.n << " (" << (reached ? uikit::FileOpName(op) : "none")
                                       << ") fails " << (fault.persistent ? "from then on" : "once") << " with "
                                       << ErrorName(fault.error));
     Start();
     if (::testing::Test::HasFatalFailure()) return int(faults.size());
-    // Before the rename the old file stays; after it only the folder sync is in question.
-    const bool renamed = op == FileOp::SyncFolder;
-    const std::string* after_failure = renamed ? &new_bytes : &old_bytes;
-    const char* what = renamed ? "the change" : "the old contents";
+    // Before the rename the old file stays.
     RunScript run(editor, path);
     run.Add(editor.change);
     run.Do([fault] { uikit::file_faults::FailOperation(fault.n, fault.persistent, fault.error); });
-    run.Attempt(path.save, !fails);
+    run.Attempt(path.save, !fails, !reached);
     if (fails) {
-      run.ExpectKept(after_failure, what);
+      run.ExpectKept(&old_bytes, "the old contents");
       if (fault.persistent) {
         run.Attempt(retry, false);  // the fault stays: the user's retry fails too
-        run.ExpectKept(after_failure, what);
+        run.ExpectKept(&old_bytes, "the old contents");
         run.Do([] { uikit::file_faults::Clear(); });
       }
       run.Attempt(retry, true);  // a fault once is spent: the retry writes

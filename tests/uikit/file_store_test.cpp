@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -432,6 +435,134 @@ TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsLeftAlone) {
   EXPECT_EQ(error.error, EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+}
+
+// A link is followed: the file it points to gets the contents, through a
+// temporary file in that file's own folder, and the link stays a link.
+TEST_F(FileStoreTest, ALinkIsFollowedAndStays) {
+  ASSERT_EQ(::mkdir(Path("real").c_str(), 0755), 0);
+  ASSERT_TRUE(Replace(Path("real/table"), "old"));
+  ASSERT_EQ(::chmod(Path("real/table").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("real/table", Path("table").c_str()), 0);
+  ASSERT_EQ(::symlink(Path("real/table").c_str(), Path("absolute").c_str()), 0);
+  ASSERT_EQ(::symlink("table", Path("chained").c_str()), 0);
+  for (const char* link : {"table", "absolute", "chained"}) {
+    SCOPED_TRACE(link);
+    const std::string contents = std::string("through ") + link;
+    ASSERT_TRUE(Replace(Path(link), contents));
+    struct stat info;
+    ASSERT_EQ(::lstat(Path(link).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays";
+    EXPECT_EQ(ReadAll(Path("real/table")), contents);
+    EXPECT_EQ(ModeOf(Path("real/table")), 0640u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"absolute", "chained", "real", "table"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("real")), {}), 1) << "no temporary left";
+  }
+  // A link to nothing makes the file it names.
+  ASSERT_EQ(::symlink("real/new", Path("dangling").c_str()), 0);
+  ASSERT_TRUE(Replace(Path("dangling"), "created"));
+  EXPECT_EQ(ReadAll(Path("real/new")), "created");
+  // Links in a loop fail before anything is made.
+  ASSERT_EQ(::symlink("loop2", Path("loop1").c_str()), 0);
+  ASSERT_EQ(::symlink("loop1", Path("loop2").c_str()), 0);
+  FileError error;
+  EXPECT_FALSE(Replace(Path("loop1"), "x", &error));
+  EXPECT_EQ(error.error, ELOOP);
+}
+
+// The check before the rename: a replacement given what its caller read
+// stops when another program changed the file since, or made one where there
+// was none, and leaves that program's file as it is.
+TEST_F(FileStoreTest, AFileChangedSinceItWasReadIsNotReplaced) {
+  using uikit::FileIdentity;
+  const std::string path = Path("table");
+  auto ReadIdentity = [&] {
+    char buffer[16];
+    std::size_t size = 0;
+    FileIdentity identity;
+    uikit::ReadFileStart(path.c_str(), buffer, sizeof buffer, &size, &identity);
+    return identity;
+  };
+  struct Case {
+    const char* label;
+    bool exists_at_read;
+    std::function<void()> meanwhile;
+    bool replaced;
+  };
+  const std::string others = "another program's";
+  const Case cases[] = {
+      {"unchanged", true, [] {}, true},
+      // Same inode and size: only the modification time tells, which a
+      // coarse file-system clock may not move, so it is set here.
+      {"rewritten in place, same size", true,
+       [&] {
+         struct stat info;
+         ASSERT_EQ(::stat(path.c_str(), &info), 0);
+         std::ofstream(path, std::ios::binary | std::ios::trunc) << "OLD";
+         struct timespec times[2] = {info.st_atim, info.st_mtim};
+         times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+       },
+       false},
+      {"replaced by another save", true, [&] { ASSERT_TRUE(Replace(path, others)); }, false},
+      {"appeared", false, [&] { ASSERT_TRUE(Replace(path, others)); }, false},
+      {"vanished", true, [&] { ASSERT_EQ(::unlink(path.c_str()), 0); }, true},
+      {"still missing", false, [] {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ::unlink(path.c_str());
+    if (c.exists_at_read) {
+      ASSERT_TRUE(Replace(path, "old"));
+    }
+    const FileIdentity read = ReadIdentity();
+    ASSERT_EQ(read.exists, c.exists_at_read);
+    c.meanwhile();
+    const std::string before = ReadAll(path);
+    FileError error;
+    FileIdentity written;
+    const bool replaced = ReplaceFileContents(path.c_str(), "mine", 4, &error, &read, &written);
+    EXPECT_EQ(replaced, c.replaced);
+    if (replaced) {
+      EXPECT_EQ(ReadAll(path), "mine");
+      EXPECT_EQ(written, ReadIdentity()) << "what the next save compares with";
+    } else {
+      EXPECT_EQ(error.op, FileOp::Unchanged);
+      EXPECT_EQ(error.error, ESTALE);
+      EXPECT_EQ(ReadAll(path), before) << "the other program's file stays";
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+  }
+}
+
+// Temporary files of writers that died are removed by the next replacement
+// of the same file; a live writer's (locked), other files' and names that only
+// look alike stay.
+TEST_F(FileStoreTest, TemporariesOfDeadWritersGoAtTheNextSave) {
+  const std::vector<std::string> dead = {".table.AbC123", ".table.zzzzzz", ".table.000000"};
+  const std::vector<std::string> kept = {".table.AbC12",  ".table.AbC1234", ".table.AbC12-", ".tables.AbC123",
+                                         ".other.AbC123", "table.AbC123",   ".table.AbC123.x"};
+  for (const auto& name : dead) ASSERT_TRUE(Replace(Path(name), "left by a killed save"));
+  for (const auto& name : kept) ASSERT_TRUE(Replace(Path(name), "someone else's"));
+  ASSERT_TRUE(Replace(Path(".table.Live00"), "being written"));
+  const int live = ::open(Path(".table.Live00").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  // A FIFO of that shape is never opened for long, nor removed.
+  ASSERT_EQ(::mkfifo(Path(".table.Fifo00").c_str(), 0644), 0);
+
+  ASSERT_TRUE(Replace(Path("table"), "new"));
+  std::vector<std::string> expected = kept;
+  expected.push_back(".table.Live00");
+  expected.push_back(".table.Fifo00");
+  expected.push_back("table");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+  ::close(live);
+  // Its writer gone, the last one goes too.
+  ASSERT_TRUE(Replace(Path("table"), "newer"));
+  expected.erase(std::find(expected.begin(), expected.end(), ".table.Live00"));
+  EXPECT_EQ(Names(), expected);
 }
 
 // A bare name lives in the working folder, which is also the one to sync.

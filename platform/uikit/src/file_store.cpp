@@ -14,6 +14,9 @@
 #include <cstring>
 #include <string>
 
+#include "file_identity.h"
+#include "file_temporaries.h"
+
 namespace uikit {
 namespace {
 
@@ -40,10 +43,11 @@ bool Injected() {
   return true;
 }
 
-int CreateTemp(char* name_template) {
+// Opens a new temporary file: O_EXCL, so never someone else's; close-on-exec,
+// so that a child the host starts never holds it open.
+int CreateTemp(const char* name) {
   if (Injected()) return -1;
-  // Close-on-exec so that a child the host starts never holds the file open.
-  return ::mkostemp(name_template, O_CLOEXEC);
+  return ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
 ssize_t Write(int fd, const char* bytes, std::size_t size) {
@@ -122,11 +126,47 @@ constexpr int kMaxInterruptions = 100;
 // count within ssize_t.
 constexpr std::size_t kMaxWrite = 0x7ffff000;
 
-// Temporary name: ".<name>.XXXXXX" beside the file, so listings and globs of
-// the folder skip it. The copy of the name is cut so that the temporary name
-// stays within NAME_MAX even when the file's own name is at the limit.
-constexpr std::size_t kTempSuffix = 7;  // ".XXXXXX"
-constexpr std::size_t kMaxNameInTemp = NAME_MAX - 1 - kTempSuffix;
+// Links followed before giving up, as the kernel does (ELOOP).
+constexpr int kMaxLinks = 40;
+
+// The file a path names once every symbolic link at its end is followed: the
+// path itself when it is no link (or cannot be examined: the replacement's
+// own calls then report why). A dangling link gives the file it would name.
+bool FollowLinks(const char* path, std::string* target, int* error) {
+  *target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat info;
+    if (::lstat(target->c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    char link[PATH_MAX];
+    const ssize_t length = ::readlink(target->c_str(), link, sizeof link);
+    if (length < 0) return true;
+    if (std::size_t(length) >= sizeof link) {
+      *error = ENAMETOOLONG;
+      return false;
+    }
+    if (link[0] == '/') {
+      target->assign(link, std::size_t(length));
+    } else {
+      const std::size_t slash = target->rfind('/');
+      target->erase(slash == std::string::npos ? 0 : slash + 1);
+      target->append(link, std::size_t(length));
+    }
+    if (target->size() >= PATH_MAX) {
+      *error = ENAMETOOLONG;
+      return false;
+    }
+  }
+  *error = ELOOP;
+  return false;
+}
+
+// What the check before the rename finds: false when the file on disk is not
+// the one the caller read (or is there where the caller found none).
+bool StillAsRead(const std::string& path, const FileIdentity& expected) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+  return expected.exists && internal::IdentityOf(info) == expected;
+}
 
 }  // namespace
 
@@ -138,57 +178,81 @@ const char* FileOpName(FileOp op) noexcept {
     case FileOp::Close: return "close";
     case FileOp::Rename: return "rename";
     case FileOp::SyncFolder: return "sync folder";
+    case FileOp::Unchanged: return "unchanged";
   }
   return "unknown";
 }
 
-bool ReplaceFileContents(const char* path, const void* data, std::size_t size,
-                         FileError* error) noexcept {
+bool ReplaceFileContents(const char* path, const void* data, std::size_t size, FileError* error,
+                         const FileIdentity* expected, FileIdentity* written) noexcept {
   if (path == nullptr || path[0] == '\0') return Fail(error, FileOp::CreateTemp, ENOENT);
   if (data == nullptr && size > 0) return Fail(error, FileOp::Write, EFAULT);
-  const std::size_t length = ::strnlen(path, PATH_MAX);
-  if (length >= PATH_MAX) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
+  if (::strnlen(path, PATH_MAX) >= PATH_MAX) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
 
-  const char* slash = std::strrchr(path, '/');
-  const char* name = slash != nullptr ? slash + 1 : path;
-  const std::size_t name_length = length - static_cast<std::size_t>(name - path);
-  if (name_length == 0 || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
-    return Fail(error, FileOp::CreateTemp, EISDIR);
-  }
-  if (name_length > NAME_MAX) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
-
+  std::string target;
   std::string folder;
   std::string temp;
+  std::string prefix;
   try {
-    if (slash == nullptr) {
+    int link_error = 0;
+    if (!FollowLinks(path, &target, &link_error)) return Fail(error, FileOp::CreateTemp, link_error);
+    const std::size_t slash = target.rfind('/');
+    const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+    const char* name = target.c_str() + name_at;
+    const std::size_t name_length = target.size() - name_at;
+    if (name_length == 0 || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+      return Fail(error, FileOp::CreateTemp, EISDIR);
+    }
+    if (name_length > NAME_MAX) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
+    if (slash == std::string::npos) {
       folder = ".";
-    } else if (slash == path) {
+    } else if (slash == 0) {
       folder = "/";
     } else {
-      folder.assign(path, static_cast<std::size_t>(slash - path));
+      folder.assign(target, 0, slash);
     }
-    temp.assign(path, static_cast<std::size_t>(name - path));
-    temp += '.';
-    temp.append(name, name_length < kMaxNameInTemp ? name_length : kMaxNameInTemp);
-    temp += ".XXXXXX";
+    prefix = internal::TemporaryPrefix(name, name_length);
+    temp.assign(target, 0, name_at);
+    temp += prefix;
   } catch (...) {
     return Fail(error, FileOp::CreateTemp, ENOMEM);
   }
-  if (temp.size() >= PATH_MAX) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
+  if (temp.size() + internal::kTemporaryLetters >= PATH_MAX) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
+
+  // What a writer killed earlier left of this file goes first; a live
+  // writer's file is locked and stays.
+  internal::RemoveDeadTemporaries(folder, prefix);
 
   // Decided before the temporary file exists, so that the old file's bits are
   // the ones read, never the temporary file's 0600.
   struct stat old_file;
-  const mode_t mode = ::stat(path, &old_file) == 0 ? (old_file.st_mode & 07777)
-                                                    : (0666 & ~CurrentUmask());
+  const mode_t mode = ::stat(target.c_str(), &old_file) == 0 ? (old_file.st_mode & 07777)
+                                                              : (0666 & ~CurrentUmask());
 
-  const int fd = CreateTemp(&temp[0]);
+  std::string temp_path;
+  const int fd = internal::CreateLockedTemporary(temp, &temp_path, CreateTemp);
   if (fd < 0) return Fail(error, FileOp::CreateTemp, errno);
+  // The lock lives as long as any descriptor of the open file: this second
+  // one keeps it past the close that is checked before the rename, until
+  // the temporary file is renamed or removed.
+  const int lock_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (lock_fd < 0) {
+    const int failure = errno;
+    ::unlink(temp_path.c_str());
+    ::close(fd);
+    return Fail(error, FileOp::CreateTemp, failure);
+  }
+  auto release = [lock_fd] {
+    const int saved = errno;
+    ::close(lock_fd);
+    errno = saved;
+  };
 
   // Before the rename, every failure ends here: the temporary file goes, the
   // old file was never touched.
   auto abandon = [&](FileOp op, int failure) {
-    ::unlink(temp.c_str());
+    ::unlink(temp_path.c_str());
+    release();
     return Fail(error, op, failure);
   };
   auto abandon_open = [&](FileOp op, int failure) {
@@ -202,22 +266,30 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size,
   std::size_t left = size;
   int interruptions = 0;
   while (left > 0) {
-    const ssize_t written = Write(fd, next, left < kMaxWrite ? left : kMaxWrite);
-    if (written < 0) {
+    const ssize_t count = Write(fd, next, left < kMaxWrite ? left : kMaxWrite);
+    if (count < 0) {
       if (errno == EINTR && ++interruptions < kMaxInterruptions) continue;
       return abandon_open(FileOp::Write, errno);
     }
     // A regular file that takes nothing yet reports no error would loop
     // forever; treat it as the device failing.
-    if (written == 0) return abandon_open(FileOp::Write, EIO);
+    if (count == 0) return abandon_open(FileOp::Write, EIO);
     interruptions = 0;
-    next += written;
-    left -= static_cast<std::size_t>(written);
+    next += count;
+    left -= static_cast<std::size_t>(count);
   }
 
   if (Sync(fd) != 0) return abandon_open(FileOp::Sync, errno);
+  // The rename keeps the inode and the times the sync settled.
+  struct stat new_file;
+  const bool known = ::fstat(fd, &new_file) == 0;
   if (Close(fd) != 0) return abandon(FileOp::Close, errno);
-  if (Rename(temp.c_str(), path) != 0) return abandon(FileOp::Rename, errno);
+  // As late as it can be: only another program's change in the moment
+  // before the rename goes unseen.
+  if (expected != nullptr && !StillAsRead(target, *expected)) return abandon(FileOp::Unchanged, ESTALE);
+  if (Rename(temp_path.c_str(), target.c_str()) != 0) return abandon(FileOp::Rename, errno);
+  release();
+  if (written != nullptr) *written = known ? internal::IdentityOf(new_file) : FileIdentity{};
 
   // The new contents are in place from here on; only their durability is in
   // question.

@@ -6,14 +6,17 @@
 #include <cstddef>
 
 #include "uikit/api.h"
+#include "uikit/file_read.h"
 
 namespace uikit {
 
 // The system calls a replacement makes, in this order; the seam counts them.
 // Write occurs once per write() call, and not at all for zero bytes.
-enum class FileOp { CreateTemp, Write, Sync, Close, Rename, SyncFolder };
+// Unchanged is no system call and never counted: the check, just before the
+// rename, that the file is still the one the caller read.
+enum class FileOp { CreateTemp, Write, Sync, Close, Rename, SyncFolder, Unchanged };
 
-// "create", "write", "sync", "close", "rename", "sync folder".
+// "create", "write", "sync", "close", "rename", "sync folder", "unchanged".
 UIKIT_API const char* FileOpName(FileOp op) noexcept;
 
 struct FileError {
@@ -27,9 +30,24 @@ struct FileError {
 // left. False with op SyncFolder: the new contents are in place but the rename
 // may not survive a crash, which the caller should report. On false, *error
 // (if given) and errno hold the failure; on true *error is left as it was.
-// A symbolic link at `path` is replaced by the file, not followed.
+//
+// A symbolic link at `path` is followed: the file it points to is replaced,
+// through a temporary file in that file's folder, and the link stays.
+//
+// expected (if given) is what the caller read of the file: when the file on
+// disk is another one now (changed, or created where there was none), the
+// replacement stops before the rename with op Unchanged and ESTALE. A file
+// that was there and is gone now is simply created again: nobody's data is
+// lost by that. *written (if given) becomes the new file's identity, also
+// when only the folder sync failed.
+//
+// The temporary file is ".<name>.XXXXXX" beside the file, locked (flock) by
+// its writer until it is renamed or removed; a replacement first removes the
+// temporary files of the same file that nobody holds locked, left by a
+// writer that was killed.
 UIKIT_API bool ReplaceFileContents(const char* path, const void* data, std::size_t size,
-                                   FileError* error = nullptr) noexcept;
+                                   FileError* error = nullptr, const FileIdentity* expected = nullptr,
+                                   FileIdentity* written = nullptr) noexcept;
 
 // Test seam: fails the Nth counted operation from now, the way SQLite's test
 // VFS fails its Nth call. The failing call is not made (a Close still frees

@@ -1,0 +1,148 @@
+// Opening and reading outside data: regular files only, never waiting, and
+// the identity of what was read.
+#include "uikit/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "file_identity.h"
+
+namespace uikit {
+
+bool operator==(const FileIdentity& a, const FileIdentity& b) noexcept {
+  if (a.exists != b.exists) return false;
+  return !a.exists || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
+                       a.modifiedNs == b.modifiedNs);
+}
+
+namespace internal {
+
+FileIdentity IdentityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.exists = true;
+  identity.device = static_cast<unsigned long long>(info.st_dev);
+  identity.inode = static_cast<unsigned long long>(info.st_ino);
+  identity.size = static_cast<long long>(info.st_size);
+  identity.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  return identity;
+}
+
+}  // namespace internal
+
+namespace {
+
+int Fail(ReadError* out, ReadStatus status, int error) {
+  if (out != nullptr) *out = ReadError{status, error};
+  return -1;
+}
+
+}  // namespace
+
+int OpenForReading(const char* path, ReadError* error, FileIdentity* identity) noexcept {
+  if (identity != nullptr) *identity = FileIdentity{};
+  if (path == nullptr || path[0] == '\0') return Fail(error, ReadStatus::Missing, ENOENT);
+  // Non-blocking, so that opening a FIFO with no writer returns at once; a
+  // device may still do anything on open, which is why fstat decides only
+  // after it: what is not a regular file is never read.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int failure = errno;
+    if (failure == ENOENT || failure == ENOTDIR) return Fail(error, ReadStatus::Missing, failure);
+    // A socket (ENXIO) or a device refuses the open itself: say what it is.
+    struct stat info;
+    if (::stat(path, &info) == 0 && !S_ISREG(info.st_mode)) {
+      if (S_ISDIR(info.st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
+      return Fail(error, ReadStatus::Unreadable, kNotRegularFile);
+    }
+    return Fail(error, ReadStatus::Unreadable, failure);
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int failure = errno;
+    ::close(fd);
+    return Fail(error, ReadStatus::Unreadable, failure);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(info.st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
+    return Fail(error, ReadStatus::Unreadable, kNotRegularFile);
+  }
+  // Back to blocking reads: a regular file never waits anyway, and stdio
+  // must not see EAGAIN.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (identity != nullptr) *identity = internal::IdentityOf(info);
+  if (error != nullptr) *error = ReadError{};
+  return fd;
+}
+
+ReadError ReadFileStart(const char* path, void* buffer, std::size_t capacity, std::size_t* size,
+                        FileIdentity* identity) noexcept {
+  *size = 0;
+  ReadError result;
+  const int fd = OpenForReading(path, &result, identity);
+  if (fd < 0) return result;
+  char* next = static_cast<char*>(buffer);
+  std::size_t got = 0;
+  while (got < capacity) {
+    const ssize_t n = ::read(fd, next + got, capacity - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = ReadError{ReadStatus::Unreadable, errno};
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  // What a read-only descriptor's close reports says nothing about the bytes
+  // already read.
+  ::close(fd);
+  if (result.status != ReadStatus::Read) {
+    if (identity != nullptr) *identity = FileIdentity{};
+    return result;
+  }
+  *size = got;
+  return result;
+}
+
+namespace {
+
+// The stream's functions over the descriptor, one read() per refill: unlike
+// fdopen's, its reads are calls of this library, seen (and failed) by the
+// same tools as the rest of the file layer.
+ssize_t StreamRead(void* cookie, char* buffer, std::size_t size) {
+  const int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(cookie));
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+int StreamClose(void* cookie) {
+  ::close(static_cast<int>(reinterpret_cast<std::intptr_t>(cookie)));
+  return 0;  // see ReadFileStart: nothing to report for a reader
+}
+
+}  // namespace
+
+std::FILE* OpenStreamForReading(const char* path, ReadError* error, FileIdentity* identity) noexcept {
+  const int fd = OpenForReading(path, error, identity);
+  if (fd < 0) return nullptr;
+  cookie_io_functions_t functions{};
+  functions.read = StreamRead;
+  functions.close = StreamClose;
+  std::FILE* stream = ::fopencookie(reinterpret_cast<void*>(static_cast<std::intptr_t>(fd)), "r", functions);
+  if (stream == nullptr) {
+    const int failure = errno;
+    ::close(fd);
+    Fail(error, ReadStatus::Unreadable, failure);
+    if (identity != nullptr) *identity = FileIdentity{};
+  }
+  return stream;
+}
+
+}  // namespace uikit

@@ -1,0 +1,396 @@
+// The real H-section, pipe and PC-steel libraries with a fault library of the
+// tests preloaded: the Nth call of open, openat, read, write, fsync, rename
+// or close fails (EIO, and ENOSPC where a disk fills), once or from then on,
+// N raised until the action no longer reaches it, on every save path and
+// every read path. After each run: the old file byte-identical or the new
+// one whole, the failure reported, no temporary file left, and a file that
+// could not be read never written over by what the user does next.
+//
+// main() runs the tests again under LD_PRELOAD when the fault library is not
+// loaded yet, so the test runs the same from CTest and by hand.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "loaded_library.h"
+#include "temp_folder.h"
+#include "scripted_ui.h"
+#include "tablelib.h"
+#include "uikit/backend.h"
+#include "uikit/grid_control.h"
+#include "uikit/grid_model.h"
+#include "uikit/scripted_backend.h"
+#include "uikit/window.h"
+#include "uikit/wnd.h"
+
+namespace {
+
+namespace script = uikit::script;
+using Strings = std::vector<std::string>;
+
+// The fault library's controls, found in the process once it is preloaded.
+struct Faults {
+  void (*arm)(const char* call, int n, int persistent, int error) = nullptr;
+  void (*disarm)() = nullptr;
+  int (*hits)() = nullptr;
+  bool loaded() const { return arm && disarm && hits; }
+};
+Faults FindFaults() {
+  Faults f;
+  f.arm = reinterpret_cast<decltype(f.arm)>(dlsym(RTLD_DEFAULT, "fault_arm"));
+  f.disarm = reinterpret_cast<decltype(f.disarm)>(dlsym(RTLD_DEFAULT, "fault_disarm"));
+  f.hits = reinterpret_cast<decltype(f.hits)>(dlsym(RTLD_DEFAULT, "fault_hits"));
+  return f;
+}
+const Faults g_faults = FindFaults();
+
+constexpr const char* kCalls[] = {"open", "openat", "read", "write", "fsync", "rename", "close"};
+
+struct Library {
+  const char* name;
+  const char* pattern0;
+  const char* nameFile;
+  UINT mainDialog;
+  int grid, deleteButton, renameButton, importButton, exportButton;  // 0: none
+  const char* csvLine;  // one good entry to import; null: added in the entry dialog
+  int patterns;
+};
+const Library kLibraries[] = {
+    {"hbeamtab", "Hkou0.ktb", "HName.ktb", 5011, 5010, 5015, 5017, 5012, 5008,
+     "200,100,200,100,5.5,8,8,26.67,20.9,1810,134,8.23,2.24,181,26.7\r\n", 10},
+    {"pipetab", "Koukan0.ktb", "KouName.ktb", 1000, 1002, 1008, 1011, 1009, 1010, "165.2,4.5,1,0,1,0\r\n", 50},
+    {"strandtab", "PCKou0.ktb", "pckoname.ktb", 6606, 6607, 6613, 6608, 0, 0, nullptr, 30},
+};
+
+constexpr UINT kNamesDialog = 6000;
+constexpr int kNamesList = 6003;
+constexpr UINT kNameEditor = 6011;
+constexpr int kNameEdit = 6009;
+
+// Answers every box as a careful user does (Yes to deleting, No to saving
+// on the way out, OK to every notice), and disarms the fault as soon as the
+// dialog under test has ended, so that what follows (the editor's reload of
+// its pattern) runs without it.
+class FaultUi : public uikit::ScriptedBackend {
+ public:
+  int ShowMessageBox(const uikit::MessageBoxRequest& box) override {
+    const bool question = (box.style & 0xF) == MB_YESNO;
+    const bool deleting = box.text.find("削除します") != std::string::npos;
+    QueueAnswer(!question ? IDOK : deleting ? IDYES : IDNO);
+    return ScriptedBackend::ShowMessageBox(box);
+  }
+  void RunModal(CDialog& dialog) override {
+    const UINT id = UINT(dialog.m_hWnd->id());
+    ScriptedBackend::RunModal(dialog);
+    if (id == disarmAfter) g_faults.disarm();
+  }
+  UINT disarmAfter = 0;
+};
+
+struct Fault {
+  const char* call;
+  int n;
+  bool persistent;
+  int error;
+};
+
+std::string Describe(const Fault& f) {
+  return std::string(f.call) + " #" + std::to_string(f.n) + (f.persistent ? " from then on" : " once") + " with " +
+         (f.error == ENOSPC ? "ENOSPC" : "EIO");
+}
+
+class FaultPreloadTest : public ::testing::TestWithParam<Library> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g_faults.loaded()) << "the fault library is not preloaded";
+    ui.SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    m_previous = uikit::InstallBackend(&ui);
+  }
+  void TearDown() override {
+    g_faults.disarm();
+    uikit::InstallBackend(m_previous);
+  }
+
+  // A fresh copy of the samples and a fresh library on it, pattern 0 loaded.
+  void Start() {
+    g_faults.disarm();
+    ui.Reset();
+    ui.disarmAfter = 0;
+    lib.reset();
+    folder = std::make_unique<TempFolder>();
+    folder->CopySamples();
+    lib = std::make_unique<LoadedLibrary>(GetParam().name);
+    SetPath = lib->Get<tablelib_SetPath_fn>("SetPath");
+    SetPatan = lib->Get<tablelib_SetPatan_fn>("SetPatan");
+    GetPatanName = lib->Get<tablelib_GetPatanName_fn>("GetPatanName");
+    GetKikakuSu = lib->Get<tablelib_GetKikakuSu_fn>("GetKikakuSu");
+    EditorDisp = lib->Get<tablelib_EditorDisp_fn>("EditorDisp");
+  }
+  void OpenSamples() {
+    ASSERT_EQ(SetPath(folder->path().c_str()), 1);
+    SetPatan(0);
+  }
+  void Arm(const Fault& f) { g_faults.arm(f.call, f.n, f.persistent ? 1 : 0, f.error); }
+  std::function<void(CDialog&)> ArmStep(const Fault& f) {
+    return [this, f](CDialog&) { Arm(f); };
+  }
+  Strings BoxTexts() const {
+    Strings texts;
+    for (const auto& box : ui.Log()) texts.push_back(Readable(box.text));
+    return texts;
+  }
+  bool Shown(const std::string& text) const {
+    for (const auto& box : ui.Log())
+      if (box.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  long GridRows(CDialog& main) const {
+    uikit::Window* grid = main.m_hWnd->FindChild(GetParam().grid);
+    return grid && grid->grid() ? grid->grid()->model().rowCount() : -1;
+  }
+  std::string File(const char* name) const { return folder->File(name); }
+  // What makes the editor's (empty) table modified: one entry imported or added.
+  void QueueAddOneEntry() {
+    const Library& l = GetParam();
+    if (l.csvLine != nullptr) {
+      WriteFileBytes(File("one.csv"), l.csvLine);
+      ui.QueueFile(File("one.csv"));
+      ui.Queue(script::Click(l.importButton).In(l.mainDialog));
+      return;
+    }
+    constexpr UINT kEntryDialog = 6600;
+    ui.Queue({script::Click(6610).In(l.mainDialog), script::Type(6612, "ZZ999").In(kEntryDialog),
+              script::Type(6614, "1.5").In(kEntryDialog), script::Type(6615, "100").In(kEntryDialog),
+              script::Type(6616, "100").In(kEntryDialog), script::Enter().In(kEntryDialog)});
+  }
+  // The end of a run: nothing left over for the next.
+  void Finish() {
+    g_faults.disarm();
+    EXPECT_EQ(TemporaryFilesIn(folder->path()), Strings{}) << "no temporary file is left";
+    ui.Reset();
+  }
+
+  // Runs one action for N = 1, 2, ... of every call, fault kind and error,
+  // until the action no longer reaches the Nth call; returns the runs that
+  // met a fault.
+  int Sweep(const std::function<void(const Fault&)>& run) {
+    int faulted = 0;
+    for (const char* call : kCalls)
+      for (bool persistent : {false, true})
+        for (int error : {EIO, ENOSPC}) {
+          if (error == ENOSPC && std::strcmp(call, "write") != 0 && std::strcmp(call, "fsync") != 0) continue;
+          for (int n = 1; n < 50; ++n) {
+            const Fault fault{call, n, persistent, error};
+            SCOPED_TRACE(Describe(fault));
+            Start();
+            if (::testing::Test::HasFatalFailure()) return faulted;
+            run(fault);
+            const bool hit = g_faults.hits() > 0;
+            Finish();
+            if (!hit) break;
+            ++faulted;
+          }
+        }
+    return faulted;
+  }
+
+  FaultUi ui;
+  std::unique_ptr<TempFolder> folder;
+  std::unique_ptr<LoadedLibrary> lib;
+  tablelib_SetPath_fn SetPath{};
+  tablelib_SetPatan_fn SetPatan{};
+  tablelib_GetPatanName_fn GetPatanName{};
+  tablelib_GetKikakuSu_fn GetKikakuSu{};
+  tablelib_EditorDisp_fn EditorDisp{};
+
+ private:
+  uikit::Backend* m_previous = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Libraries, FaultPreloadTest, ::testing::ValuesIn(kLibraries),
+                         [](const ::testing::TestParamInfo<Library>& info) { return std::string(info.param.name); });
+
+const char kSaveFailed[] = "を保存できませんでした。";
+const char kNotDurable[] = "は保存しましたが、ディスクへの書き込みを確定できませんでした。";
+const char kUnreadable[] = "を読み込めませんでした。";
+const char kNotOverwritten[] = "は読み込めなかったため、上書きしませんでした。";
+
+// "保存終了" after deleting row 1: the pattern file old or new, whole.
+TEST_P(FaultPreloadTest, ThePatternSave) {
+  const Library& l = GetParam();
+  const int faulted = Sweep([&](const Fault& fault) {
+    OpenSamples();
+    const long rows = GetKikakuSu();
+    const std::string old_bytes = ReadFileBytes(File(l.pattern0));
+    const std::size_t record = old_bytes.size() / std::size_t(rows);
+    ui.disarmAfter = l.mainDialog;
+    ui.Queue({script::ClickCell(l.grid, 1, 1).In(l.mainDialog), script::Click(l.deleteButton).In(l.mainDialog),
+              script::Inspect(ArmStep(fault)), script::Click(IDOK).In(l.mainDialog),
+              // Reached only when the save failed: the editor is still open.
+              script::Inspect([&](CDialog& main) {
+                g_faults.disarm();
+                EXPECT_EQ(GridRows(main), rows - 1) << "the change is kept";
+              }),
+              script::Click(IDCANCEL).In(l.mainDialog)});
+    const int saved = EditorDisp();
+    const std::string now = ReadFileBytes(File(l.pattern0));
+    if (saved == 1) {
+      EXPECT_EQ(now.size(), record * std::size_t(rows - 1)) << "the new file, whole";
+      EXPECT_FALSE(Shown(kSaveFailed));
+    } else {
+      EXPECT_TRUE(now == old_bytes) << "the old file, byte for byte";
+      EXPECT_TRUE(Shown(kSaveFailed)) << "the failure is reported";
+      EXPECT_FALSE(Shown(kNotDurable));
+    }
+  });
+  EXPECT_GE(faulted, 6) << "open, write, fsync (two), rename and close were each failed";
+}
+
+// The rename dialog's OK: the name file old or new, whole.
+TEST_P(FaultPreloadTest, TheNameSave) {
+  const Library& l = GetParam();
+  Sweep([&](const Fault& fault) {
+    OpenSamples();
+    const std::string old_bytes = ReadFileBytes(File(l.nameFile));
+    ui.disarmAfter = kNamesDialog;
+    ui.Queue({script::Click(l.renameButton).In(l.mainDialog), script::DoubleClickItem(kNamesList, 1).In(kNamesDialog),
+              script::Type(kNameEdit, "特注").In(kNameEditor), script::Enter().In(kNameEditor),
+              script::Inspect(ArmStep(fault)), script::Click(IDOK).In(kNamesDialog),
+              script::Click(IDCANCEL).In(l.mainDialog)});
+    EXPECT_EQ(EditorDisp(), 0);
+    const std::string now = ReadFileBytes(File(l.nameFile));
+    if (Shown(kSaveFailed)) {
+      EXPECT_TRUE(now == old_bytes) << "the old file, byte for byte";
+    } else {
+      std::string expected;
+      for (int i = 0; i < l.patterns; ++i) expected += std::string(GetPatanName(i)) + "\r\n";
+      EXPECT_EQ(Readable(now), Readable(expected)) << "the new file, whole";
+    }
+    EXPECT_STREQ(GetPatanName(1), "特注") << "the names stay in memory";
+  });
+}
+
+// The CSV export over an older export: the file old or new, whole.
+TEST_P(FaultPreloadTest, TheCsvExport) {
+  const Library& l = GetParam();
+  if (l.exportButton == 0) GTEST_SKIP() << "no CSV export";
+  Sweep([&](const Fault& fault) {
+    OpenSamples();
+    const long rows = GetKikakuSu();
+    const std::string csv = File("pattern0.csv");
+    WriteFileBytes(csv, "old\r\n");
+    ui.QueueFile(csv);
+    ui.Queue({script::Inspect(ArmStep(fault)), script::Click(l.exportButton).In(l.mainDialog),
+              script::Inspect([](CDialog&) { g_faults.disarm(); }), script::Click(IDCANCEL).In(l.mainDialog)});
+    EXPECT_EQ(EditorDisp(), 0);
+    const std::string now = ReadFileBytes(csv);
+    if (Shown(kSaveFailed)) {
+      EXPECT_EQ(now, "old\r\n");
+    } else {
+      long lines = 0;
+      for (char c : now) lines += c == '\n';
+      EXPECT_EQ(lines, rows) << "the new file, whole";
+    }
+  });
+}
+
+// Reading the pattern file: read whole, or reported and then never saved
+// over by the editor's OK.
+TEST_P(FaultPreloadTest, ThePatternRead) {
+  const Library& l = GetParam();
+  int unreadable = 0;
+  Sweep([&](const Fault& fault) {
+    const std::string old_bytes = ReadFileBytes(File(l.pattern0));
+    ASSERT_EQ(SetPath(folder->path().c_str()), 1);
+    Arm(fault);
+    SetPatan(0);
+    g_faults.disarm();
+    if (!Shown(kUnreadable)) {
+      EXPECT_GT(GetKikakuSu(), 0) << "read whole";
+      return;
+    }
+    ++unreadable;
+    EXPECT_EQ(GetKikakuSu(), -1) << "nothing was read";
+    // What the user adds to the empty table is never saved over the file:
+    // OK refuses, and the editor ends only without saving.
+    QueueAddOneEntry();
+    ui.Queue({script::Click(IDOK).In(l.mainDialog), script::Click(IDCANCEL).In(l.mainDialog)});
+    EXPECT_EQ(EditorDisp(), 0);
+    EXPECT_TRUE(Shown(kNotOverwritten));
+    EXPECT_TRUE(ReadFileBytes(File(l.pattern0)) == old_bytes);
+  });
+  EXPECT_GE(unreadable, 2) << "the open and the read were failed";
+}
+
+// Reading the name file: read whole, or reported with the default names, and
+// the rename dialog's OK never writes them over the file.
+TEST_P(FaultPreloadTest, TheNameRead) {
+  const Library& l = GetParam();
+  int unreadable = 0;
+  Sweep([&](const Fault& fault) {
+    const std::string old_bytes = ReadFileBytes(File(l.nameFile));
+    Arm(fault);
+    const BOOL set = SetPath(folder->path().c_str());
+    g_faults.disarm();
+    ASSERT_EQ(set, 1);
+    if (!Shown(kUnreadable)) return;
+    ++unreadable;
+    EXPECT_STREQ(GetPatanName(0), "ﾊﾟﾀｰﾝA");
+    SetPatan(0);
+    ui.Queue({script::Click(l.renameButton).In(l.mainDialog), script::Click(IDOK).In(kNamesDialog),
+              script::Click(IDCANCEL).In(l.mainDialog)});
+    EditorDisp();
+    EXPECT_TRUE(Shown(kNotOverwritten));
+    EXPECT_TRUE(ReadFileBytes(File(l.nameFile)) == old_bytes);
+  });
+  EXPECT_GE(unreadable, 2) << "the open and the read were failed";
+}
+
+// Reading a CSV file to import: a failure is reported, and the pattern file
+// is never written by it.
+TEST_P(FaultPreloadTest, TheCsvImport) {
+  const Library& l = GetParam();
+  if (l.importButton == 0) GTEST_SKIP() << "no CSV import";
+  int unreadable = 0;
+  Sweep([&](const Fault& fault) {
+    OpenSamples();
+    const std::string old_bytes = ReadFileBytes(File(l.pattern0));
+    const std::string csv = File("in.csv");
+    WriteFileBytes(csv, "1,2\r\n");  // unreadable data: the import stops at line 1 when it reads
+    ui.QueueFile(csv);
+    ui.Queue({script::Inspect(ArmStep(fault)), script::Click(l.importButton).In(l.mainDialog),
+              script::Inspect([](CDialog&) { g_faults.disarm(); }), script::Click(IDCANCEL).In(l.mainDialog)});
+    EditorDisp();
+    if (Shown(kUnreadable)) ++unreadable;
+    EXPECT_TRUE(Shown(kUnreadable) || Shown("読み込めないデータです。")) << "the import said what it met";
+    EXPECT_TRUE(ReadFileBytes(File(l.pattern0)) == old_bytes);
+  });
+  EXPECT_GE(unreadable, 2) << "the open and the read were failed";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!g_faults.loaded()) {
+    // Once more with the fault library preloaded. The sanitizers' runtime
+    // wants to come first; the fault library only wraps C library calls.
+    ::setenv("LD_PRELOAD", FAULT_LIBRARY, 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    ::execv("/proc/self/exe", argv);
+    std::perror("fault_preload_test: exec");
+    return 1;
+  }
+  ::unsetenv("LD_PRELOAD");  // children of the tests run without it
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
