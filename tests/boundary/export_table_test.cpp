@@ -1,9 +1,13 @@
-// Each library exports exactly the names of its export list: its dynamic
-// symbol table holds those functions and no other defined global symbol.
+// The export tables of the eight libraries, as hosts bind them: each
+// library's export list holds exactly the names and ordinals of the table
+// below, and its dynamic symbol table holds those functions and no other
+// defined global symbol.
 #include <elf.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,9 +25,63 @@ const TableLibrary kLibraries[] = {
 #include "table_libraries.inc"
 };
 
-std::set<std::string> ExportList(const std::string& path) {
+// The ordinal of each export in each library; 0: not exported.
+constexpr const char* kLibraryOrder[] = {"hbeamtab",       "pipetab",  "rebartab",     "strandtab",
+                                         "multistrandtab", "pcbartab", "concallowtab", "steelallowtab"};
+struct Export {
+  const char* name;
+  int ordinals[std::size(kLibraryOrder)];
+};
+constexpr Export kExports[] = {
+    {"hyouji", {1, 1, 1, 4, 4, 4, 4, 4}},
+    {"EditorDisp", {16, 16, 5, 11, 11, 8, 6, 6}},
+    {"SetPath", {15, 11, 13, 5, 5, 5, 5, 5}},
+    {"SetPatan", {13, 9, 11, 1, 1, 1, 1, 1}},
+    {"GetPatanName", {14, 10, 12, 2, 2, 2, 2, 2}},
+    {"GetKikakuSu", {10, 6, 6, 9, 8, 9, 0, 0}},
+    {"GetKikakuData", {11, 7, 7, 0, 0, 0, 0, 0}},
+    {"GetA", {2, 2, 3, 6, 6, 6, 0, 0}},
+    {"GetW", {3, 3, 4, 0, 0, 0, 0, 0}},
+    {"GetExist", {12, 8, 8, 0, 0, 0, 0, 0}},
+    {"GetIxm", {4, 0, 0, 0, 0, 0, 0, 0}},
+    {"GetIym", {5, 0, 0, 0, 0, 0, 0, 0}},
+    {"Getix", {6, 0, 0, 0, 0, 0, 0, 0}},
+    {"Getiy", {7, 0, 0, 0, 0, 0, 0, 0}},
+    {"GetZx", {8, 0, 0, 0, 0, 0, 0, 0}},
+    {"GetZy", {9, 0, 0, 0, 0, 0, 0, 0}},
+    {"GetI", {0, 4, 0, 0, 0, 0, 0, 0}},
+    {"GetZ", {0, 5, 0, 0, 0, 0, 0, 0}},
+    {"GetZaisithu400", {0, 12, 0, 0, 0, 0, 0, 0}},
+    {"GetZaisithu490", {0, 13, 0, 0, 0, 0, 0, 0}},
+    {"GetZaisithu520", {0, 14, 0, 0, 0, 0, 0, 0}},
+    {"GetZaisithu570", {0, 15, 0, 0, 0, 0, 0, 0}},
+    {"Getl", {0, 0, 2, 0, 0, 0, 0, 0}},
+    {"GetTyokukei", {0, 0, 10, 0, 0, 0, 0, 0}},
+    {"GetYobina", {0, 0, 9, 8, 9, 10, 0, 0}},
+    {"GetAncData", {0, 0, 0, 3, 3, 3, 0, 0}},
+    {"GetTus", {0, 0, 0, 7, 7, 7, 0, 0}},
+    {"GetTys", {0, 0, 0, 10, 10, 11, 0, 0}},
+    {"GetKyoyou", {0, 0, 0, 0, 0, 0, 3, 3}},
+};
+
+using OrdinalTable = std::map<std::string, int>;
+
+// The table above for one library; nothing for a library it does not name.
+std::optional<OrdinalTable> ExpectedTable(const std::string& library) {
+  for (std::size_t column = 0; column < std::size(kLibraryOrder); ++column) {
+    if (library != kLibraryOrder[column]) continue;
+    OrdinalTable table;
+    for (const Export& e : kExports)
+      if (e.ordinals[column] != 0) table[e.name] = e.ordinals[column];
+    return table;
+  }
+  return std::nullopt;
+}
+
+OrdinalTable ExportList(const std::string& path) {
   std::ifstream in(path);
-  std::set<std::string> names;
+  EXPECT_TRUE(in) << path;
+  OrdinalTable table;
   std::set<int> ordinals;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -31,9 +89,15 @@ std::set<std::string> ExportList(const std::string& path) {
     std::string name;
     int ordinal = 0;
     EXPECT_TRUE(fields >> name >> ordinal) << path << ": " << line;
-    EXPECT_TRUE(names.insert(name).second) << "twice: " << name;
+    EXPECT_TRUE(table.emplace(name, ordinal).second) << "twice: " << name;
     EXPECT_TRUE(ordinals.insert(ordinal).second) << "ordinal twice: " << ordinal;
   }
+  return table;
+}
+
+std::set<std::string> NamesOf(const OrdinalTable& table) {
+  std::set<std::string> names;
+  for (const auto& [name, ordinal] : table) names.insert(name);
   return names;
 }
 
@@ -64,14 +128,21 @@ std::set<std::string> DynamicExports(const std::string& path, std::set<std::stri
   return names;
 }
 
-TEST(ExportTableTest, EveryLibraryExportsExactlyItsList) {
+TEST(ExportTableTest, EveryLibraryExportsExactlyItsTableWithItsOrdinals) {
   ASSERT_GT(std::size(kLibraries), 0u);
+  std::size_t tabled = 0;
   for (const TableLibrary& lib : kLibraries) {
     SCOPED_TRACE(lib.name);
+    const OrdinalTable listed = ExportList(lib.export_list);
+    if (const std::optional<OrdinalTable> expected = ExpectedTable(lib.name)) {
+      EXPECT_EQ(listed, *expected) << "names and ordinals as hosts bind them";
+      ++tabled;
+    }
     std::set<std::string> kinds;
-    EXPECT_EQ(DynamicExports(lib.file, &kinds), ExportList(lib.export_list));
+    EXPECT_EQ(DynamicExports(lib.file, &kinds), NamesOf(listed));
     EXPECT_EQ(kinds, std::set<std::string>{"function"});
   }
+  EXPECT_GT(tabled, 0u) << "no library of the table was built";
 }
 
 }  // namespace
