@@ -269,6 +269,11 @@ void DialogWidget::Deliver(const std::function<void()>& input, ControlView* from
 // path (PreTranslateMessage first), from whichever control has the focus.
 bool DialogWidget::TakeDialogKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+      (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    TakeMenuKey();
+    return true;
+  }
   if (modifiers != Qt::NoModifier) return false;
   WPARAM key = 0;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -279,6 +284,18 @@ bool DialogWidget::TakeDialogKey(QKeyEvent* event) {
     return false;
   Deliver([this, key] { input::PressKey(*m_window, key); });
   return true;
+}
+
+// The Menu key and Shift+F10: the focused control's context menu, opening
+// where that control says (a grid's active cell).
+void DialogWidget::TakeMenuKey() {
+  if (!m_window) return;
+  Window* focus = m_window->focus();
+  ControlView* view = focus ? ViewOf(*focus) : nullptr;
+  QtBackend* backend = QtBackend::Instance();
+  if (backend && view) backend->SetPopupPoint(view->KeyboardMenuPoint());
+  Deliver([this] { input::PressKey(*m_window, VK_APPS); });
+  if (backend) backend->SetPopupPoint(std::nullopt);
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {

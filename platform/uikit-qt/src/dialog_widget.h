@@ -70,6 +70,7 @@ class DialogWidget final : public QDialog {
 
  private:
   bool TakeDialogKey(QKeyEvent* event);
+  void TakeMenuKey();
   void BuildViews();
   void Rebuild(Window& control);
   void LinkLabels();
