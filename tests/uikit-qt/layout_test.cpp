@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,30 @@ void FillWithSamples(uikit::Window& dialog) {
   }
 }
 
+// Controls that share an edge of one dialog unit (header buttons standing
+// on the grid's top border) do not overlap.
+void ExpectNoOverlaps(const std::vector<std::pair<QWidget*, std::string>>& focusable, const uikit::DialogFont& font) {
+  const QSize units = uikit::qt::DialogBaseUnits(font);
+  const int edge_x = (units.width() + 3) / 4, edge_y = (units.height() + 7) / 8;
+  for (std::size_t i = 0; i < focusable.size(); ++i) {
+    for (std::size_t j = i + 1; j < focusable.size(); ++j) {
+      const QRect both = focusable[i].first->geometry() & focusable[j].first->geometry();
+      EXPECT_TRUE(both.isEmpty() || both.width() <= edge_x || both.height() <= edge_y)
+          << focusable[i].second << " overlaps " << focusable[j].second << " (" << both.width() << " x "
+          << both.height() << " pixels)";
+    }
+  }
+}
+
+// The controls of a dialog's widget that take the focus, shown, named for messages.
+std::vector<std::pair<QWidget*, std::string>> FocusableControls(QWidget* dialog, const std::string& where) {
+  std::vector<std::pair<QWidget*, std::string>> focusable;
+  for (QWidget* widget : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (widget->focusPolicy() != Qt::NoFocus && widget->isVisible() && !widget->objectName().isEmpty())
+      focusable.emplace_back(widget, where + " control " + Utf8(widget->objectName()));
+  return focusable;
+}
+
 void CheckDialog(const uikit::Module& module, const uikit::DialogTemplate& dialog_template) {
   const std::string name = module.name() + "-" + std::to_string(dialog_template.id);
   uikit::ModuleStateScope scope(&module);
@@ -204,17 +229,12 @@ void CheckDialog(const uikit::Module& module, const uikit::DialogTemplate& dialo
     ExpectCaptionFits(widget, *child, where);
     if (widget->focusPolicy() != Qt::NoFocus && child->visible()) focusable.emplace_back(widget, where);
   }
-  // Controls that share an edge of one dialog unit (header buttons standing
-  // on the grid's top border) do not overlap.
-  const QSize units = uikit::qt::DialogBaseUnits(dialog_template.font);
-  const int edge_x = (units.width() + 3) / 4, edge_y = (units.height() + 7) / 8;
-  for (std::size_t i = 0; i < focusable.size(); ++i) {
-    for (std::size_t j = i + 1; j < focusable.size(); ++j) {
-      const QRect both = focusable[i].first->geometry() & focusable[j].first->geometry();
-      EXPECT_TRUE(both.isEmpty() || both.width() <= edge_x || both.height() <= edge_y)
-          << focusable[i].second << " overlaps " << focusable[j].second << " (" << both.width() << " x "
-          << both.height() << " pixels)";
-    }
+  ExpectNoOverlaps(focusable, dialog_template.font);
+  // Only a table editor grows; every other dialog keeps its template's size.
+  const bool has_grid = std::any_of(dialog.m_hWnd->children().begin(), dialog.m_hWnd->children().end(),
+                                    [](const auto& child) { return child->kind() == uikit::ControlKind::Grid; });
+  if (!has_grid) {
+    EXPECT_EQ(top->minimumSize(), top->maximumSize()) << name << " keeps its size";
   }
   WriteScreenshot(top, ScreenshotFolder() + "/" + name + ".png");
   dialog.DestroyWindow();
@@ -263,6 +283,48 @@ int ExpectHeaderButtonsOverColumns(QWidget& dialog, const QTableView& table, con
     EXPECT_TRUE(on_border(r.right() + 1)) << name << ": its right side is not on a column border";
   }
   return standing;
+}
+
+// Rows of a table in sight, whole.
+int RowsInSight(const QTableView& table) {
+  int rows = 0;
+  for (int row = 0; row < table.model()->rowCount(); ++row) {
+    const QRect cell = table.visualRect(table.model()->index(row, 0));
+    if (!table.isRowHidden(row) && cell.isValid() && table.viewport()->rect().contains(cell)) ++rows;
+  }
+  return rows;
+}
+
+// An editor enlarged to twice its size: the grid shows more rows (all of
+// them, when they fit), every control stays in the dialog and clear of the
+// others, the header buttons over their columns.
+void ExpectEnlargedEditor(QWidget* dialog, QTableView* table, const std::string& where,
+                          const uikit::DialogFont& font) {
+  EXPECT_LT(dialog->minimumSize().width(), dialog->maximumSize().width()) << where << " can be enlarged";
+  const QSize start = dialog->size();
+  const int rows_before = RowsInSight(*table);
+  const int headers_before = ExpectHeaderButtonsOverColumns(*dialog, *table, where);
+  std::vector<int> widths;
+  for (int col = 0; col < table->model()->columnCount(); ++col) widths.push_back(table->columnWidth(col));
+  dialog->resize(start * 2);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialog->size(), start * 2);
+  const int rows_after = RowsInSight(*table);
+  if (rows_before < table->model()->rowCount()) {
+    EXPECT_GT(rows_after, rows_before) << where << ": the enlarged grid shows more rows";
+  }
+  for (int col = 0; col < table->model()->columnCount(); ++col)
+    EXPECT_EQ(table->columnWidth(col), widths[std::size_t(col)]) << where << ": column " << col + 1 << " keeps its width";
+  for (QWidget* widget : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (widget->isVisible() && !widget->objectName().isEmpty()) {
+      EXPECT_TRUE(dialog->rect().contains(widget->geometry())) << where << " control "
+                                                              << Utf8(widget->objectName()) << " lies outside";
+    }
+  ExpectNoOverlaps(FocusableControls(dialog, where + " enlarged"), font);
+  EXPECT_EQ(ExpectHeaderButtonsOverColumns(*dialog, *table, where + " enlarged"), headers_before);
+  WriteScreenshot(dialog, ScreenshotFolder() + "/" + where + "-editor-enlarged.png");
+  dialog->resize(start);
+  QCoreApplication::processEvents();
 }
 
 using LayoutTest = QtUiTest;
@@ -327,6 +389,8 @@ TEST_F(LayoutTest, EveryEditorOpensInARealWindowOverTheSampleTables) {
         }
       }
       WriteScreenshot(dialog, ScreenshotFolder() + "/" + library.name + "-editor.png");
+      if (auto* table = dialog->findChild<QTableView*>())
+        ExpectEnlargedEditor(dialog, table, library.name, uikit::DialogFont{"ＭＳ Ｐゴシック", 9});
       QTest::keyClick(dialog, Qt::Key_Escape);  // nothing changed: it closes without a question
     });
     EXPECT_EQ(editor(), 0);

@@ -60,7 +60,7 @@ ControlView::ControlView(Window& window, DialogWidget& dialog)
 
 ControlView::~ControlView() = default;
 
-QRect ControlView::Placement() const { return dialog().metrics().Rect(window().rect()); }
+QRect ControlView::Placement() const { return dialog().Anchored(window(), dialog().metrics().Rect(window().rect())); }
 
 bool ControlView::NeedsRebuild(DWORD) const { return false; }
 
