@@ -448,6 +448,50 @@ TEST_F(LayoutTest, AColumnFilteredInTheRealEditorHidesRowsAndPushesItsHeader) {
   EXPECT_TRUE(changed_face) << "the filtered column's header is drawn pushed";
 }
 
+// The pipe editor's headings as its template draws them: eight black frames
+// around the headings of columns 3 .. 10, the unit labels in the fixed face,
+// the two header buttons' captions on two centred lines.
+TEST_F(LayoutTest, ThePipeEditorsHeadingsHaveTheirFramesFontAndTwoLineButtons) {
+  const LibraryFile* pipe = nullptr;
+  for (const LibraryFile& library : kLibraries)
+    if (std::string(library.name) == "pipetab") pipe = &library;
+  ASSERT_NE(pipe, nullptr);
+  void* handle = dlopen(pipe->path, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << dlerror();
+  auto editor = reinterpret_cast<int (*)()>(dlsym(handle, "EditorDisp"));
+  auto set_path = reinterpret_cast<int (*)(const char*)>(dlsym(handle, "SetPath"));
+  auto set_patan = reinterpret_cast<void (*)(int)>(dlsym(handle, "SetPatan"));
+  ASSERT_TRUE(editor && set_path && set_patan);
+  TempFolder tables;
+  tables.CopySamples();
+  ASSERT_TRUE(set_path(tables.path().c_str()));
+  set_patan(0);
+  constexpr int kFrameLeft[] = {74, 107, 146, 184, 216, 235, 253, 273};  // dialog units
+  constexpr int kHeadingTop = 24, kHeadingHeight = 33;
+  WhenRunning([&] {
+    QWidget* dialog = ActiveModal();
+    ASSERT_NE(dialog, nullptr);
+    const QImage shot = dialog->grab().toImage();
+    const QSize units = uikit::qt::DialogBaseUnits(uikit::DialogFont{"ＭＳ Ｐゴシック", 9});
+    const int middle = (kHeadingTop + kHeadingHeight / 2) * units.height() / 8;
+    for (int left : kFrameLeft) {
+      const int x = (left * units.width() + 2) / 4;
+      int darkest = 255;  // the frame's left line, within a pixel of its place
+      for (int dx = -1; dx <= 1; ++dx) darkest = std::min(darkest, qGray(shot.pixel(x + dx, middle)));
+      EXPECT_LT(darkest, 64) << "a black frame's left side at " << left << " dialog units";
+    }
+    for (int label : {1005, 1012, 1013, 1014})
+      EXPECT_EQ(Control<QLabel>(dialog, label)->font().family(), uikit::qt::FontFamilyFor("ＭＳ ゴシック")) << label;
+    for (int header : {1003, 1004}) {
+      auto* button = Control<QAbstractButton>(dialog, header);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(CaptionLines(button->text()).size(), 2) << header << " shows its caption on two lines";
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(editor(), 0);
+}
+
 // The grids' fixed face is VL Gothic, whose point stays a point at 12 pixels.
 TEST_F(LayoutTest, TheTemplatesFontIsTheIpaGothicAndDialogUnitsComeFromIt) {
   EXPECT_EQ(uikit::qt::FontFamilyFor("ＭＳ Ｐゴシック"), "IPAPGothic");
