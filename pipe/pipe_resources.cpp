@@ -12,7 +12,9 @@ constexpr DWORD kButton = WS_TABSTOP;
 constexpr DWORD kDefaultButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kNumericEdit = WS_BORDER | WS_TABSTOP;
 constexpr DWORD kCheckBox = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kHeaderButton = BS_MULTILINE | BS_CENTER | WS_TABSTOP;
 constexpr uikit::DialogFont kFont{"ＭＳ Ｐゴシック", 9};
+constexpr uikit::DialogFont kLabelFont{"ＭＳ ゴシック", 9};  // the unit labels over the grid
 
 // The grid stands under the dialog's own headings; its header row names the
 // columns by their symbols only.
@@ -23,20 +25,30 @@ constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0, false}; 
 constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::ComboBox, kPatternCombo, "", 9, 6, 265, 96, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {ControlKind::Button, kRename, "パターン名変更(&P)...", 278, 6, 63, 13, kButton},
-    {ControlKind::Button, kHeaderD, "外径\nd(mm)", 9, 24, 33, 33, kButton},
-    {ControlKind::Button, kHeaderT, " 肉厚\nt(mm)", 42, 24, 32, 33, kButton},
+    {ControlKind::Button, kHeaderD, "外径\nd(mm)", 9, 24, 33, 33, kHeaderButton},
+    {ControlKind::Button, kHeaderT, " 肉厚\nt(mm)", 42, 24, 32, 33, kHeaderButton},
     {ControlKind::Static, IDC_STATIC, "断面積", 82, 29, 21, 9, 0},
-    {ControlKind::Label, 1005, "A(cm{^2})", 82, 43, 21, 9, 0},
+    {ControlKind::Label, 1005, "A(cm{^2})", 82, 43, 21, 9, 0, nullptr, nullptr, &kLabelFont},
     {ControlKind::Static, IDC_STATIC, "単位質量", 113, 29, 28, 9, 0},
-    {ControlKind::Label, 1012, "W(kg/m)", 115, 43, 24, 9, 0},
+    {ControlKind::Label, 1012, "W(kg/m)", 115, 43, 24, 9, 0, nullptr, nullptr, &kLabelFont},
     {ControlKind::Static, IDC_STATIC, "断面二次モーメント", 151, 28, 29, 17, 0},
-    {ControlKind::Label, 1013, "I(cm{^4})", 157, 47, 21, 9, 0},
+    {ControlKind::Label, 1013, "I(cm{^4})", 157, 47, 21, 9, 0, nullptr, nullptr, &kLabelFont},
     {ControlKind::Static, IDC_STATIC, "断面係数", 187, 30, 28, 9, 0},
-    {ControlKind::Label, 1014, "Z(cm{^3})", 192, 44, 19, 9, 0},
+    {ControlKind::Label, 1014, "Z(cm{^3})", 192, 44, 19, 9, 0, nullptr, nullptr, &kLabelFont},
     {ControlKind::Static, IDC_STATIC, "400", 221, 36, 10, 9, 0},
     {ControlKind::Static, IDC_STATIC, "490", 239, 36, 10, 9, 0},
     {ControlKind::Static, IDC_STATIC, "520", 258, 36, 10, 9, 0},
     {ControlKind::Static, IDC_STATIC, "570", 277, 36, 10, 9, 0},
+    // Black frames around the headings of columns 3 .. 10, a grey box beside them.
+    {ControlKind::Static, IDC_STATIC, "", 74, 24, 33, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 107, 24, 40, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 146, 24, 38, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 184, 24, 32, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 216, 24, 20, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 235, 24, 19, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 253, 24, 20, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 273, 24, 19, 33, SS_BLACKFRAME},
+    {ControlKind::Static, IDC_STATIC, "", 291, 24, 10, 33, SS_GRAYRECT | WS_BORDER},
     {ControlKind::Grid, kGrid, "", 9, 57, 292, 170, WS_BORDER | WS_TABSTOP, nullptr, &kGridProperties},
     {ControlKind::Button, kAdd, "追加(&I)...", 309, 27, 44, 13, kButton},
     {ControlKind::Button, kChange, "変更(&C)...", 309, 47, 44, 13, kButton},

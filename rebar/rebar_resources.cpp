@@ -9,6 +9,7 @@ using uikit::ControlKind;
 using namespace rebar;
 constexpr DWORD kModal = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kButton = WS_TABSTOP;
+constexpr DWORD kHeaderButton = BS_MULTILINE | BS_CENTER | WS_TABSTOP;
 constexpr DWORD kDefaultButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kNumericEdit = WS_BORDER | WS_TABSTOP;
 constexpr uikit::DialogFont kFont{"ＭＳ Ｐゴシック", 9};
@@ -21,11 +22,11 @@ constexpr uikit::GridProperties kGridProperties{kGridColumns, 0, {}, 0, false}; 
 constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::ComboBox, kPatternCombo, "", 9, 6, 182, 69, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {ControlKind::Button, kRename, "パターン名変更(&P)...", 195, 6, 66, 15, kButton},
-    {ControlKind::Button, kFirstHeader, "呼び名\n  (D)", 7, 28, 33, 31, kButton},
-    {ControlKind::Button, kFirstHeader + 1, "公称直径\n d (mm)", 40, 28, 36, 31, kButton},
-    {ControlKind::Button, kFirstHeader + 2, "公称周径\n l (cm)", 76, 28, 37, 31, kButton},
-    {ControlKind::Button, kFirstHeader + 3, "公称断面積\n   S(c㎡)", 113, 28, 42, 31, kButton},
-    {ControlKind::Button, kFirstHeader + 4, "単位質量\n W(kg/m)", 156, 28, 36, 31, kButton},
+    {ControlKind::Button, kFirstHeader, "呼び名\n  (D)", 7, 28, 33, 31, kHeaderButton},
+    {ControlKind::Button, kFirstHeader + 1, "公称直径\n d (mm)", 40, 28, 36, 31, kHeaderButton},
+    {ControlKind::Button, kFirstHeader + 2, "公称周径\n l (cm)", 76, 28, 37, 31, kHeaderButton},
+    {ControlKind::Button, kFirstHeader + 3, "公称断面積\n   S(c㎡)", 113, 28, 42, 31, kHeaderButton},
+    {ControlKind::Button, kFirstHeader + 4, "単位質量\n W(kg/m)", 156, 28, 36, 31, kHeaderButton},
     {ControlKind::Grid, kGrid, "", 6, 58, 198, 153, WS_BORDER | WS_TABSTOP, nullptr, &kGridProperties},
     {ControlKind::Button, kAdd, "追加(&I)...", 213, 34, 47, 15, kButton},
     {ControlKind::Button, kChange, "変更(&C)...", 213, 52, 47, 15, kButton},

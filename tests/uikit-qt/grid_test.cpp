@@ -162,9 +162,9 @@ TEST_F(GridViewTest, AGridWithoutHeadersShowsItsCellsFromItsTopLeftCorner) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 2)).center());
     EXPECT_EQ(grid->activeColumn, 3);
     EXPECT_EQ(grid->activeRow, 2);
-    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClick(widget, Qt::Key_Escape);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,30 @@ void FillWithSamples(uikit::Window& dialog) {
   }
 }
 
+// Controls that share an edge of one dialog unit (header buttons standing
+// on the grid's top border) do not overlap.
+void ExpectNoOverlaps(const std::vector<std::pair<QWidget*, std::string>>& focusable, const uikit::DialogFont& font) {
+  const QSize units = uikit::qt::DialogBaseUnits(font);
+  const int edge_x = (units.width() + 3) / 4, edge_y = (units.height() + 7) / 8;
+  for (std::size_t i = 0; i < focusable.size(); ++i) {
+    for (std::size_t j = i + 1; j < focusable.size(); ++j) {
+      const QRect both = focusable[i].first->geometry() & focusable[j].first->geometry();
+      EXPECT_TRUE(both.isEmpty() || both.width() <= edge_x || both.height() <= edge_y)
+          << focusable[i].second << " overlaps " << focusable[j].second << " (" << both.width() << " x "
+          << both.height() << " pixels)";
+    }
+  }
+}
+
+// The controls of a dialog's widget that take the focus, shown, named for messages.
+std::vector<std::pair<QWidget*, std::string>> FocusableControls(QWidget* dialog, const std::string& where) {
+  std::vector<std::pair<QWidget*, std::string>> focusable;
+  for (QWidget* widget : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (widget->focusPolicy() != Qt::NoFocus && widget->isVisible() && !widget->objectName().isEmpty())
+      focusable.emplace_back(widget, where + " control " + Utf8(widget->objectName()));
+  return focusable;
+}
+
 void CheckDialog(const uikit::Module& module, const uikit::DialogTemplate& dialog_template) {
   const std::string name = module.name() + "-" + std::to_string(dialog_template.id);
   uikit::ModuleStateScope scope(&module);
@@ -204,17 +229,12 @@ void CheckDialog(const uikit::Module& module, const uikit::DialogTemplate& dialo
     ExpectCaptionFits(widget, *child, where);
     if (widget->focusPolicy() != Qt::NoFocus && child->visible()) focusable.emplace_back(widget, where);
   }
-  // Controls that share an edge of one dialog unit (header buttons standing
-  // on the grid's top border) do not overlap.
-  const QSize units = uikit::qt::DialogBaseUnits(dialog_template.font);
-  const int edge_x = (units.width() + 3) / 4, edge_y = (units.height() + 7) / 8;
-  for (std::size_t i = 0; i < focusable.size(); ++i) {
-    for (std::size_t j = i + 1; j < focusable.size(); ++j) {
-      const QRect both = focusable[i].first->geometry() & focusable[j].first->geometry();
-      EXPECT_TRUE(both.isEmpty() || both.width() <= edge_x || both.height() <= edge_y)
-          << focusable[i].second << " overlaps " << focusable[j].second << " (" << both.width() << " x "
-          << both.height() << " pixels)";
-    }
+  ExpectNoOverlaps(focusable, dialog_template.font);
+  // Only a table editor grows; every other dialog keeps its template's size.
+  const bool has_grid = std::any_of(dialog.m_hWnd->children().begin(), dialog.m_hWnd->children().end(),
+                                    [](const auto& child) { return child->kind() == uikit::ControlKind::Grid; });
+  if (!has_grid) {
+    EXPECT_EQ(top->minimumSize(), top->maximumSize()) << name << " keeps its size";
   }
   WriteScreenshot(top, ScreenshotFolder() + "/" + name + ".png");
   dialog.DestroyWindow();
@@ -263,6 +283,48 @@ int ExpectHeaderButtonsOverColumns(QWidget& dialog, const QTableView& table, con
     EXPECT_TRUE(on_border(r.right() + 1)) << name << ": its right side is not on a column border";
   }
   return standing;
+}
+
+// Rows of a table in sight, whole.
+int RowsInSight(const QTableView& table) {
+  int rows = 0;
+  for (int row = 0; row < table.model()->rowCount(); ++row) {
+    const QRect cell = table.visualRect(table.model()->index(row, 0));
+    if (!table.isRowHidden(row) && cell.isValid() && table.viewport()->rect().contains(cell)) ++rows;
+  }
+  return rows;
+}
+
+// An editor enlarged to twice its size: the grid shows more rows (all of
+// them, when they fit), every control stays in the dialog and clear of the
+// others, the header buttons over their columns.
+void ExpectEnlargedEditor(QWidget* dialog, QTableView* table, const std::string& where,
+                          const uikit::DialogFont& font) {
+  EXPECT_LT(dialog->minimumSize().width(), dialog->maximumSize().width()) << where << " can be enlarged";
+  const QSize start = dialog->size();
+  const int rows_before = RowsInSight(*table);
+  const int headers_before = ExpectHeaderButtonsOverColumns(*dialog, *table, where);
+  std::vector<int> widths;
+  for (int col = 0; col < table->model()->columnCount(); ++col) widths.push_back(table->columnWidth(col));
+  dialog->resize(start * 2);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialog->size(), start * 2);
+  const int rows_after = RowsInSight(*table);
+  if (rows_before < table->model()->rowCount()) {
+    EXPECT_GT(rows_after, rows_before) << where << ": the enlarged grid shows more rows";
+  }
+  for (int col = 0; col < table->model()->columnCount(); ++col)
+    EXPECT_EQ(table->columnWidth(col), widths[std::size_t(col)]) << where << ": column " << col + 1 << " keeps its width";
+  for (QWidget* widget : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (widget->isVisible() && !widget->objectName().isEmpty()) {
+      EXPECT_TRUE(dialog->rect().contains(widget->geometry())) << where << " control "
+                                                              << Utf8(widget->objectName()) << " lies outside";
+    }
+  ExpectNoOverlaps(FocusableControls(dialog, where + " enlarged"), font);
+  EXPECT_EQ(ExpectHeaderButtonsOverColumns(*dialog, *table, where + " enlarged"), headers_before);
+  WriteScreenshot(dialog, ScreenshotFolder() + "/" + where + "-editor-enlarged.png");
+  dialog->resize(start);
+  QCoreApplication::processEvents();
 }
 
 using LayoutTest = QtUiTest;
@@ -327,6 +389,8 @@ TEST_F(LayoutTest, EveryEditorOpensInARealWindowOverTheSampleTables) {
         }
       }
       WriteScreenshot(dialog, ScreenshotFolder() + "/" + library.name + "-editor.png");
+      if (auto* table = dialog->findChild<QTableView*>())
+        ExpectEnlargedEditor(dialog, table, library.name, uikit::DialogFont{"ＭＳ Ｐゴシック", 9});
       QTest::keyClick(dialog, Qt::Key_Escape);  // nothing changed: it closes without a question
     });
     EXPECT_EQ(editor(), 0);
@@ -382,6 +446,50 @@ TEST_F(LayoutTest, AColumnFilteredInTheRealEditorHidesRowsAndPushesItsHeader) {
   EXPECT_GT(hidden, 0) << "rows whose H differs are hidden";
   EXPECT_LT(hidden, rows);
   EXPECT_TRUE(changed_face) << "the filtered column's header is drawn pushed";
+}
+
+// The pipe editor's headings as its template draws them: eight black frames
+// around the headings of columns 3 .. 10, the unit labels in the fixed face,
+// the two header buttons' captions on two centred lines.
+TEST_F(LayoutTest, ThePipeEditorsHeadingsHaveTheirFramesFontAndTwoLineButtons) {
+  const LibraryFile* pipe = nullptr;
+  for (const LibraryFile& library : kLibraries)
+    if (std::string(library.name) == "pipetab") pipe = &library;
+  ASSERT_NE(pipe, nullptr);
+  void* handle = dlopen(pipe->path, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << dlerror();
+  auto editor = reinterpret_cast<int (*)()>(dlsym(handle, "EditorDisp"));
+  auto set_path = reinterpret_cast<int (*)(const char*)>(dlsym(handle, "SetPath"));
+  auto set_patan = reinterpret_cast<void (*)(int)>(dlsym(handle, "SetPatan"));
+  ASSERT_TRUE(editor && set_path && set_patan);
+  TempFolder tables;
+  tables.CopySamples();
+  ASSERT_TRUE(set_path(tables.path().c_str()));
+  set_patan(0);
+  constexpr int kFrameLeft[] = {74, 107, 146, 184, 216, 235, 253, 273};  // dialog units
+  constexpr int kHeadingTop = 24, kHeadingHeight = 33;
+  WhenRunning([&] {
+    QWidget* dialog = ActiveModal();
+    ASSERT_NE(dialog, nullptr);
+    const QImage shot = dialog->grab().toImage();
+    const QSize units = uikit::qt::DialogBaseUnits(uikit::DialogFont{"ＭＳ Ｐゴシック", 9});
+    const int middle = (kHeadingTop + kHeadingHeight / 2) * units.height() / 8;
+    for (int left : kFrameLeft) {
+      const int x = (left * units.width() + 2) / 4;
+      int darkest = 255;  // the frame's left line, within a pixel of its place
+      for (int dx = -1; dx <= 1; ++dx) darkest = std::min(darkest, qGray(shot.pixel(x + dx, middle)));
+      EXPECT_LT(darkest, 64) << "a black frame's left side at " << left << " dialog units";
+    }
+    for (int label : {1005, 1012, 1013, 1014})
+      EXPECT_EQ(Control<QLabel>(dialog, label)->font().family(), uikit::qt::FontFamilyFor("ＭＳ ゴシック")) << label;
+    for (int header : {1003, 1004}) {
+      auto* button = Control<QAbstractButton>(dialog, header);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(CaptionLines(button->text()).size(), 2) << header << " shows its caption on two lines";
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(editor(), 0);
 }
 
 // The grids' fixed face is VL Gothic, whose point stays a point at 12 pixels.

@@ -1,14 +1,18 @@
 // What the Qt backend shows without being asked by the user: the busy
 // notice painted before the work it announces, the label's exponent, an
 // owner-drawn button pushed from its check state, the wait cursor, and the
-// save dialog with its filters and proposed name.
+// save dialog with its filters and proposed name, and Qt's own texts in it
+// in Japanese.
 #include <QFileDialog>
+#include <QLocale>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <clocale>
 #include <memory>
 
 #include "temp_folder.h"
@@ -132,6 +136,37 @@ TEST_F(ShownTest, ACancelledOpenDialogChoosesNothing) {
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   EXPECT_EQ(open.DoModal(), IDCANCEL);
+}
+
+// Qt's own texts in the file dialog speak Japanese, like its title: the
+// buttons and the labels of the folder and the name fields.
+TEST_F(ShownTest, TheFileDialogsOwnButtonsAndLabelsAreJapanese) {
+  if (QLocale::system().language() == QLocale::C) {
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese) << "no locale of the host's: Japanese";
+  }
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << "the C library's locale is the host's";
+  CFileDialog save(FALSE, "csv", "pattern1.csv", OFN_OVERWRITEPROMPT, "テキスト（カンマ区切り）（*.CSV）|*.CSV||");
+  QStringList buttons, labels;
+  WhenRunning([&] {
+    auto* dialog = qobject_cast<QFileDialog*>(ActiveModal());
+    ASSERT_NE(dialog, nullptr);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->isVisible() && !button->text().isEmpty()) buttons << button->text();
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->isVisible() && !label->text().isEmpty()) labels << label->text();
+    EXPECT_TRUE(dialog->grab().save(QString::fromStdString(ScreenshotFolder() + "/file-dialog.png"), "PNG"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(save.DoModal(), IDCANCEL);
+  ASSERT_EQ(buttons.size(), 2) << buttons.join(", ").toStdString();
+  for (const QString& text : buttons + labels) {
+    SCOPED_TRACE(text.toStdString());
+    for (const char* english : {"Save", "Cancel", "Open", "Look in", "File name", "Files of type"})
+      EXPECT_FALSE(text.contains(QLatin1String(english)));
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }))
+        << "a Japanese text";
+  }
+  EXPECT_GE(labels.size(), 2) << "the folder's and the name's labels";
 }
 
 }  // namespace

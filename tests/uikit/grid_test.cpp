@@ -3,9 +3,14 @@
 // CSpreadSheet, and a user's clicks on cells through the scripted backend.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "test_dialogs.h"
 #include "uikit/grid_control.h"
 #include "uikit/grid_model.h"
+#include "uikit/input.h"
+#include "uikit/messages.h"
 
 using namespace test_ids;
 namespace script = uikit::script;
@@ -150,6 +155,7 @@ TEST_F(SpreadSheetTest, TheOperationsOfTheEditors) {
   grid.SetAction(CSpreadSheet::kActionDeleteRow);
   grid.SetMaxRows(grid.GetMaxRows() - 1);
   EXPECT_EQ(grid.GetMaxRows(), 2);
+  EXPECT_EQ(grid.GetActiveRow(), 2) << "the active row removed: the last row is active";
   grid.SetRow(1);
   EXPECT_EQ(grid.GetText(), "row 2");
   EXPECT_TRUE(grid.GetRowHidden()) << "row 2 moved up with its hidden mark";
@@ -159,8 +165,50 @@ TEST_F(SpreadSheetTest, TheOperationsOfTheEditors) {
   grid.SetAction(3);  // an action the editors never use: nothing happens
   grid.SetRow(9);
   grid.SetAction(CSpreadSheet::kActionActivateCell);  // not a data row: the active cell stays
-  EXPECT_EQ(grid.GetActiveRow(), 3);
+  EXPECT_EQ(grid.GetActiveRow(), 2);
   EXPECT_EQ(grid.GetText(), "");
+}
+
+// Where the active cell goes when a filter hides its row: the nearest shown
+// row below, else above; with every row hidden it stays. Rows 1..4.
+struct HiddenActiveCase {
+  long active;
+  std::vector<long> hidden;
+  long expected;
+};
+
+TEST_F(SpreadSheetTest, AnActiveRowHiddenGivesWayToTheNearestShownRow) {
+  const HiddenActiveCase cases[] = {
+      {2, {2}, 3}, {2, {2, 3}, 4}, {4, {4}, 3}, {3, {3, 4}, 2}, {2, {1, 2, 3, 4}, 2}, {2, {3}, 2},
+  };
+  CSpreadSheet& grid = dialog.m_grid;
+  for (const HiddenActiveCase& c : cases) {
+    SCOPED_TRACE("active " + std::to_string(c.active) + ", hidden " + std::to_string(c.hidden.size()));
+    for (long row = 1; row <= 4; ++row) {
+      grid.SetRow(row);
+      grid.SetRowHidden(FALSE);
+    }
+    grid.SetCol(1);
+    grid.SetRow(c.active);
+    grid.SetAction(CSpreadSheet::kActionActivateCell);
+    // As the filter pass hides rows: painting off, row by row, painting on.
+    grid.SendMessage(WM_SETREDRAW, FALSE);
+    for (long row : c.hidden) {
+      grid.SetRow(row);
+      grid.SetRowHidden(TRUE);
+    }
+    grid.SendMessage(WM_SETREDRAW, TRUE);
+    EXPECT_EQ(grid.GetActiveRow(), c.expected);
+  }
+  // A change that lands on a hidden row: the same rule.
+  for (long row = 1; row <= 4; ++row) {
+    grid.SetRow(row);
+    grid.SetRowHidden(FALSE);
+  }
+  grid.SetRow(2);
+  grid.SetRowHidden(TRUE);
+  grid.SetAction(CSpreadSheet::kActionActivateCell);
+  EXPECT_EQ(grid.GetActiveRow(), 3);
 }
 
 // A user's clicks on the grid of a modal dialog.
@@ -212,4 +260,70 @@ TEST_F(GridInputTest, HiddenRowsAndGrayedCommandsCannotBeChosen) {
             script::ClickCell(kGrid, 1, 2)});
   again.DoModal();
   EXPECT_TRUE(Failed("shows no cell (1, 2)"));
+}
+
+// The keys a focused grid keeps. The grid holds rows 1..4 (row 3 hidden in
+// some cases) and shows five rows.
+struct GridKeyCase {
+  const char* name;
+  long startRow;
+  bool hideRow3;
+  WPARAM key;
+  long endRow;
+  long endColumn;
+};
+const GridKeyCase kGridKeys[] = {
+    {"Enter moves one row down", 1, false, VK_RETURN, 2, 2},
+    {"Enter passes over a hidden row", 2, true, VK_RETURN, 4, 2},
+    {"Enter on the last row stays", 4, false, VK_RETURN, 4, 2},
+    {"Down moves as Enter", 1, false, VK_DOWN, 2, 2},
+    {"Up moves one row up", 4, true, VK_UP, 2, 2},
+    {"Up on the first row stays", 1, false, VK_UP, 1, 2},
+    {"Page Down stops at the last row", 1, false, VK_NEXT, 4, 2},
+    {"Page Up stops at the first row", 4, false, VK_PRIOR, 1, 2},
+    {"Right moves one column", 2, false, VK_RIGHT, 2, 3},
+    {"Left moves one column", 2, false, VK_LEFT, 2, 1},
+};
+
+TEST_F(GridInputTest, AFocusedGridKeepsEnterAndItsMovingKeys) {
+  for (const GridKeyCase& c : kGridKeys) {
+    SCOPED_TRACE(c.name);
+    MainDialog dialog;
+    long row = 0, col = 0;
+    ui.Queue({script::Inspect([&](CDialog&) {
+                dialog.m_grid.SetRow(3);
+                dialog.m_grid.SetRowHidden(c.hideRow3 ? TRUE : FALSE);
+              }),
+              script::ClickCell(kGrid, 2, c.startRow), script::Key(c.key), script::Inspect([&](CDialog&) {
+                row = dialog.m_grid.GetActiveRow();
+                col = dialog.m_grid.GetActiveCol();
+              }),
+              script::Escape()});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the dialog stayed open until Esc";
+    EXPECT_EQ(row, c.endRow);
+    EXPECT_EQ(col, c.endColumn);
+  }
+}
+
+TEST_F(GridInputTest, EnterInAnEmptyGridDoesNothingAndFromAButtonPressesTheDefaultOne) {
+  MainDialog dialog;
+  ui.Queue({script::ClickCell(kGrid, 1, 1), script::Inspect([&](CDialog&) { dialog.m_grid.SetMaxRows(0); }),
+            script::Enter(), script::Inspect([&](CDialog&) { EXPECT_EQ(dialog.m_grid.GetActiveRow(), 1); }),
+            script::Click(kCheck), script::Enter()});
+  EXPECT_EQ(dialog.DoModal(), IDOK) << "Enter from the check box";
+}
+
+TEST_F(GridInputTest, TheMenuKeyShowsTheMenuAtTheActiveCellAndARightClickBesideTheCellsToo) {
+  MainDialog dialog;
+  ui.Queue({script::ClickCell(kGrid, 2, 3), script::RightClickCell(kGrid, 2, 3), script::DismissMenu(), script::Key(VK_APPS), script::DismissMenu(),
+            script::Inspect([&](CDialog& main) {
+              dialog.m_grid.SetMaxRows(0);  // an empty grid: no cell anywhere
+              EXPECT_TRUE(uikit::input::RightClickGridSpace(*main.GetDlgItem(kGrid)->m_hWnd));
+            }),
+            script::MenuCommand(kCommandA), script::Key(VK_APPS), script::DismissMenu(), script::Escape()});
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "menu 0 at row 3", "menu 0 at row 3",
+                                                     "menu 510 at row 3", "menu 0 at row 3", "hide"}));
+  ASSERT_EQ(ui.Menus().size(), 4u);
+  EXPECT_EQ(ui.Menus()[1].point, ui.Menus()[0].point) << "the Menu key's menu at the active cell";
 }

@@ -1,6 +1,7 @@
 // The views of the standard controls: buttons (push, owner-drawn, check,
 // radio, group box), static texts, label controls, edits and numeric edits,
-// list boxes and combo boxes. The grid's view is in grid_view.cpp.
+// list boxes and combo boxes, and the frames and rectangles of statics
+// without text. The grid's view is in grid_view.cpp.
 //
 // Sections: the base | buttons | texts | edits | lists | the factory.
 #include "control_views.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 
 #include "dialog_widget.h"
+#include "fonts.h"
 #include "grid_view.h"
 #include "qt_backend.h"
 #include "text.h"
@@ -61,7 +63,7 @@ ControlView::ControlView(Window& window, DialogWidget& dialog)
 
 ControlView::~ControlView() = default;
 
-QRect ControlView::Placement() const { return dialog().metrics().Rect(window().rect()); }
+QRect ControlView::Placement() const { return dialog().Anchored(window(), dialog().metrics().Rect(window().rect())); }
 
 bool ControlView::NeedsRebuild(DWORD) const { return false; }
 
@@ -255,7 +257,11 @@ class ButtonView final : public ControlView {
       m_group->setTitle(CaptionText(window()));
       return;
     }
-    m_button->setText(CaptionText(window()));
+    QString caption = CaptionText(window());
+    // A push button's caption is one line unless its style makes it
+    // multi-line; an owner-drawn one breaks its lines itself, as it draws.
+    if (m_kind == ButtonKind::Push && !(window().style() & BS_MULTILINE)) caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_button->setText(caption);
     if (auto* push = qobject_cast<QPushButton*>(m_button); push && m_kind == ButtonKind::Push)
       push->setDefault(window().buttonType() == BS_DEFPUSHBUTTON);
     if (m_kind == ButtonKind::Check || m_kind == ButtonKind::Radio) m_button->setGeometry(Placement());
@@ -378,6 +384,51 @@ class LabelView final : public TextView {
     return QStringLiteral("<span style=\"white-space:pre\">") + html + QStringLiteral("</span>");
   }
 };
+
+// A static without text: a black frame (its inside shows what lies under
+// it), or a grey rectangle, with a border when its style has one. It lies
+// under the texts it frames and takes no input.
+class StaticFrame final : public QWidget {
+ public:
+  StaticFrame(DWORD style, QWidget* parent) : QWidget(parent), m_style(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    if ((m_style & SS_TYPEMASK) == SS_GRAYRECT) {
+      painter.fillRect(rect(), palette().color(QPalette::Mid));
+      if (!(m_style & WS_BORDER)) return;
+      painter.setPen(palette().color(QPalette::Dark));
+    } else {
+      painter.setPen(Qt::black);
+    }
+    painter.drawRect(edge);
+  }
+
+ private:
+  DWORD m_style;
+};
+
+class FrameView final : public ControlView {
+ public:
+  FrameView(Window& window, DialogWidget& dialog)
+      : ControlView(window, dialog), m_frame(new StaticFrame(window.style(), &dialog)) {}
+  ~FrameView() override { delete m_frame; }
+  QWidget* widget() const override { return m_frame; }
+  bool IsFrame() const override { return true; }
+
+ private:
+  StaticFrame* m_frame;
+};
+
+bool IsStaticFrame(const Window& control) {
+  const DWORD type = control.style() & SS_TYPEMASK;
+  return control.kind() == ControlKind::Static && (type == SS_GRAYRECT || type == SS_BLACKFRAME);
+}
 
 // ---------------------------------------------------------------- edits
 
@@ -580,7 +631,10 @@ class ComboView final : public ControlView {
 
 // ---------------------------------------------------------------- the factory
 
-std::unique_ptr<ControlView> MakeControlView(Window& control, DialogWidget& dialog) {
+namespace {
+
+std::unique_ptr<ControlView> MakeView(Window& control, DialogWidget& dialog) {
+  if (IsStaticFrame(control)) return std::make_unique<FrameView>(control, dialog);
   switch (control.kind()) {
     case ControlKind::Button: return std::make_unique<ButtonView>(control, dialog);
     case ControlKind::Static: return std::make_unique<StaticView>(control, dialog);
@@ -593,6 +647,16 @@ std::unique_ptr<ControlView> MakeControlView(Window& control, DialogWidget& dial
     case ControlKind::Dialog: break;
   }
   return std::make_unique<StaticView>(control, dialog);  // a kind no template uses
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeControlView(Window& control, DialogWidget& dialog) {
+  std::unique_ptr<ControlView> view = MakeView(control, dialog);
+  // A control with a font of its own (the pipe editor's unit labels), mapped as the dialogs' fonts are.
+  if (const ControlTemplate* entry = control.controlTemplate(); entry && entry->font)
+    view->widget()->setFont(MetricsFor(*entry->font).font);
+  return view;
 }
 
 }  // namespace uikit::qt

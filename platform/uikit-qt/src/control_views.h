@@ -47,6 +47,9 @@ class ControlView : public QObject {
   // focus to (the next one in tab order), set once the dialog is built.
   virtual bool WantsBuddy() const { return false; }
   virtual void SetBuddy(QWidget*) {}
+  // Where a context menu asked from the keyboard opens (global): the
+  // widget's centre; a grid's active cell.
+  virtual QPoint KeyboardMenuPoint() const { return widget()->mapToGlobal(widget()->rect().center()); }
 
  protected:
   virtual void ApplyText() {}

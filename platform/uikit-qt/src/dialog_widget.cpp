@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -30,8 +31,9 @@ const DialogMetrics& MetricsOf(const Window& window) {
   return MetricsFor(dialog ? dialog->font : DialogFont{nullptr, 9});
 }
 
-Qt::WindowFlags FlagsFor(DWORD style) {
+Qt::WindowFlags FlagsFor(DWORD style, bool grows) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if (grows) flags |= Qt::WindowMaximizeButtonHint;
   if ((style & WS_CAPTION) == WS_CAPTION)
     flags |= Qt::WindowTitleHint;
   else
@@ -46,10 +48,15 @@ Qt::WindowFlags FlagsFor(DWORD style) {
 
 DialogWidget::DialogWidget(Window& window) : QDialog(nullptr), m_window(&window), m_metrics(&MetricsOf(window)) {
   ApplyingScope applying(*this);
-  setWindowFlags(FlagsFor(window.style()));
+  for (const auto& child : window.children())
+    if (child->kind() == ControlKind::Grid) {
+      m_grid = child.get();
+      break;
+    }
+  setWindowFlags(FlagsFor(window.style(), Grows()));
   setFont(m_metrics->font);
   setWindowTitle(FromCp932(window.text()));
-  setFixedSize(m_metrics->Size(window.rect().Width(), window.rect().Height()));
+  ApplySize();
   setSizeGripEnabled(false);
   setObjectName(QString::number(window.id()));
   BuildViews();
@@ -153,6 +160,40 @@ void DialogWidget::Rebuild(Window& control) {
   RestoreStacking();
 }
 
+// The template's size; a table editor may grow from it (nothing of it is
+// kept: each run opens at the template's size).
+void DialogWidget::ApplySize() {
+  const QSize size = m_metrics->Size(m_window->rect().Width(), m_window->rect().Height());
+  if (!Grows()) {
+    setFixedSize(size);
+    return;
+  }
+  setMinimumSize(size);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(isVisible() ? size.expandedTo(this->size()) : size);
+}
+
+QRect DialogWidget::Anchored(const Window& control, const QRect& place) const {
+  if (!m_grid || m_growth.isNull()) return place;
+  if (&control == m_grid) return place.adjusted(0, 0, m_growth.width(), m_growth.height());
+  const CRect& grid = m_grid->rect();
+  const CRect& at = control.rect();
+  const int dx = at.left >= grid.right ? m_growth.width() : 0;
+  const int dy = at.top >= grid.bottom ? m_growth.height() : 0;
+  return place.translated(dx, dy);
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!m_window || !Grows()) return;
+  const QSize growth =
+      (size() - m_metrics->Size(m_window->rect().Width(), m_window->rect().Height())).expandedTo(QSize(0, 0));
+  if (growth == m_growth) return;
+  m_growth = growth;
+  ApplyingScope applying(*this);
+  for (const auto& view : m_views) view->widget()->setGeometry(view->Placement());
+}
+
 void DialogWidget::Detach() {
   if (!m_window) return;
   ApplyingScope applying(*this);
@@ -182,7 +223,7 @@ void DialogWidget::Apply(Window& changed, WindowChange what) {
     case WindowChange::Text: setWindowTitle(FromCp932(m_window->text())); break;
     case WindowChange::Enabled: setEnabled(m_window->enabled()); break;
     case WindowChange::Focus: ApplyFocus(); break;
-    case WindowChange::Moved: setFixedSize(m_metrics->Size(m_window->rect().Width(), m_window->rect().Height())); break;
+    case WindowChange::Moved: ApplySize(); break;
     case WindowChange::Invalidated:
       update();
       for (const auto& view : m_views) view->Apply(WindowChange::Invalidated);
@@ -269,6 +310,11 @@ void DialogWidget::Deliver(const std::function<void()>& input, ControlView* from
 // path (PreTranslateMessage first), from whichever control has the focus.
 bool DialogWidget::TakeDialogKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+      (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    TakeMenuKey();
+    return true;
+  }
   if (modifiers != Qt::NoModifier) return false;
   WPARAM key = 0;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -279,6 +325,18 @@ bool DialogWidget::TakeDialogKey(QKeyEvent* event) {
     return false;
   Deliver([this, key] { input::PressKey(*m_window, key); });
   return true;
+}
+
+// The Menu key and Shift+F10: the focused control's context menu, opening
+// where that control says (a grid's active cell).
+void DialogWidget::TakeMenuKey() {
+  if (!m_window) return;
+  Window* focus = m_window->focus();
+  ControlView* view = focus ? ViewOf(*focus) : nullptr;
+  QtBackend* backend = QtBackend::Instance();
+  if (backend && view) backend->SetPopupPoint(view->KeyboardMenuPoint());
+  Deliver([this] { input::PressKey(*m_window, VK_APPS); });
+  if (backend) backend->SetPopupPoint(std::nullopt);
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {

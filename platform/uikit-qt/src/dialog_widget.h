@@ -33,6 +33,14 @@ class DialogWidget final : public QDialog {
   // A text's rectangle widened to width pixels, in the direction of its
   // alignment, as far as the dialog's edge and the controls beside it allow.
   QRect Widened(const ControlView& text, const QRect& rect, int width, Qt::Alignment alignment) const;
+  // A table editor (a dialog whose template holds a grid) can be enlarged,
+  // its template's size the smallest; other dialogs keep their size.
+  bool Grows() const { return m_grid != nullptr; }
+  // A control's place (pixels, from its template) in the dialog as it has
+  // grown: the grid grows right and down, showing more rows; what stands
+  // right of the grid follows the right edge, what stands below it the
+  // bottom; the rest (the headings over the grid) stays where it is.
+  QRect Anchored(const Window& control, const QRect& place) const;
   // Shows the dialog (modal: blocking every other window) and paints it at
   // once, before the caller's work goes on.
   void ShowOnScreen(bool modal, QWidget* over);
@@ -62,6 +70,7 @@ class DialogWidget final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // Qt's own ways of ending a dialog: the model alone ends it.
   void reject() override {}
@@ -70,6 +79,7 @@ class DialogWidget final : public QDialog {
 
  private:
   bool TakeDialogKey(QKeyEvent* event);
+  void TakeMenuKey();
   void BuildViews();
   void Rebuild(Window& control);
   void LinkLabels();
@@ -79,6 +89,7 @@ class DialogWidget final : public QDialog {
   void PaintNow();
   static bool CanRaise();
   void Place(QWidget* over);
+  void ApplySize();
 
   Window* m_window;
   const DialogMetrics* m_metrics;
@@ -87,6 +98,8 @@ class DialogWidget final : public QDialog {
   int m_applying = 0;
   int m_dispatching = 0;
   bool m_placed = false;
+  const Window* m_grid = nullptr;  // the grid of a table editor
+  QSize m_growth;                  // beyond the template's size, pixels
 };
 
 }  // namespace uikit::qt

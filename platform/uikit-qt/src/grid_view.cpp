@@ -2,6 +2,7 @@
 // with the settings that keep it linear in the number of rows.
 #include "grid_view.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
@@ -109,7 +110,18 @@ Qt::ItemFlags GridAdapter::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+namespace {
+
+// The changes after which the view's current cell is the model's again.
+bool MovesCurrentCell(GridChange::Kind kind) {
+  return kind == GridChange::Reset || kind == GridChange::InsertRows || kind == GridChange::RemoveRows ||
+         kind == GridChange::MoveRowsUp;
+}
+
+}  // namespace
+
 void GridAdapter::BeginChange(const GridChange& change) {
+  if (m_hook && MovesCurrentCell(change.kind)) m_hook(false);
   switch (change.kind) {
     case GridChange::Reset: beginResetModel(); break;
     case GridChange::InsertRows: beginInsertRows(QModelIndex(), int(change.first - 1), int(change.last - 1)); break;
@@ -148,6 +160,7 @@ void GridAdapter::EndChange(const GridChange& change) {
       SyncHiddenRows(change.first, change.last);
       break;
   }
+  if (m_hook && MovesCurrentCell(change.kind)) m_hook(true);
 }
 
 void GridAdapter::SyncHiddenRows(long first, long last) {
@@ -182,7 +195,10 @@ class GridView final : public ControlView {
     m_view->setSortingEnabled(false);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Context menus come as events (the filter below), from the mouse anywhere in the grid.
+    m_view->setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
 
     const int row_height = m.Y(GridControl::kRowHeight);
     QHeaderView* rows = m_view->verticalHeader();
@@ -204,6 +220,10 @@ class GridView final : public ControlView {
     if (m_grid) {
       m_adapter = std::make_unique<GridAdapter>(m_grid->model());
       m_adapter->SetView(m_view);
+      m_adapter->SetChangeHook([this](bool ended) {
+        m_modelChanging += ended ? -1 : 1;
+        if (ended && m_modelChanging == 0) ApplyActiveCell();  // Qt cleared or moved its current cell
+      });
       rows->setFixedWidth(m.X(m_grid->ColumnWidth(0)));
       rows->setVisible(m_grid->ColumnWidth(0) > 0);  // hidden row headers take no room
       columns->setVisible(m_grid->HeaderHeight() > 0);
@@ -223,7 +243,35 @@ class GridView final : public ControlView {
   }
   QWidget* widget() const override { return m_view; }
 
+  QPoint KeyboardMenuPoint() const override {
+    const QModelIndex current = m_view->currentIndex();
+    const QRect cell = current.isValid() ? m_view->visualRect(current) : QRect();
+    const QPoint at = cell.isValid() && m_view->viewport()->rect().intersects(cell) ? cell.center() : QPoint(0, 0);
+    return m_view->viewport()->mapToGlobal(at);
+  }
+
  protected:
+  // A right click anywhere in the grid (its cells, the room below and
+  // beside them, its headers) asks the dialog's context menu at the
+  // pointer. A menu asked from the keyboard comes from the key itself
+  // (DialogWidget), so the one the window system adds is dropped.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu || (watched != m_view && watched != m_view->viewport())) return false;
+    auto* menu = static_cast<QContextMenuEvent*>(event);
+    menu->accept();
+    if (menu->reason() != QContextMenuEvent::Mouse) return true;
+    const QPoint at = m_view->viewport()->mapFromGlobal(menu->globalPos());
+    const QModelIndex cell = m_view->viewport()->rect().contains(at) ? m_view->indexAt(at) : QModelIndex();
+    QtBackend* backend = QtBackend::Instance();
+    if (backend) backend->SetPopupPoint(menu->globalPos());
+    const long col = cell.column() + 1, row = cell.row() + 1;
+    if (cell.isValid())
+      dialog().Deliver([this, col, row] { input::RightClickCell(window(), col, row); });
+    else
+      dialog().Deliver([this] { input::RightClickGridSpace(window()); });
+    if (backend) backend->SetPopupPoint(std::nullopt);
+    return true;
+  }
   void ApplyRedraw() override { m_view->setUpdatesEnabled(window().redraw()); }
   void ApplyInvalidated() override {
     m_view->viewport()->update();
@@ -232,8 +280,10 @@ class GridView final : public ControlView {
 
  private:
   void Connect() {
+    // Only the user moves the active cell from here: what Qt does to its
+    // current cell while the model changes is undone afterwards.
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-      if (!current.isValid() || dialog().Applying()) return;
+      if (!current.isValid() || dialog().Applying() || m_modelChanging > 0) return;
       const long col = current.column() + 1, row = current.row() + 1;
       if (col == m_grid->activeColumn && row == m_grid->activeRow) return;
       dialog().Deliver([this, col, row] { input::ClickCell(window(), col, row); });
@@ -243,15 +293,6 @@ class GridView final : public ControlView {
       const long col = cell.column() + 1, row = cell.row() + 1;
       dialog().Deliver([this, col, row] { input::DoubleClickCell(window(), col, row); });
     });
-    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-      const QModelIndex cell = m_view->indexAt(at);
-      if (!cell.isValid()) return;
-      QtBackend* backend = QtBackend::Instance();
-      if (backend) backend->SetPopupPoint(m_view->viewport()->mapToGlobal(at));
-      const long col = cell.column() + 1, row = cell.row() + 1;
-      dialog().Deliver([this, col, row] { input::RightClickCell(window(), col, row); });
-      if (backend) backend->SetPopupPoint(std::nullopt);
-    });
     // The first row shown is part of the grid's state.
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
       const int top = m_view->rowAt(0);
@@ -259,24 +300,23 @@ class GridView final : public ControlView {
     });
   }
 
-  // The model's active cell becomes the view's current cell, in sight.
+  // The model's active cell becomes the view's current, highlighted cell,
+  // in sight; the view never keeps a current cell of its own (which Qt
+  // would otherwise pick, the first one, when the grid gets the focus).
   void ApplyActiveCell() {
     if (!m_adapter) return;
-    const long col = m_grid->activeColumn, row = m_grid->activeRow;
-    if (col == m_shownColumn && row == m_shownRow) return;
-    const QModelIndex cell = m_adapter->index(int(row - 1), int(col - 1));
+    const QModelIndex cell = m_adapter->index(int(m_grid->activeRow - 1), int(m_grid->activeColumn - 1));
     if (!cell.isValid()) return;
-    m_shownColumn = col;
-    m_shownRow = row;
+    if (m_view->currentIndex() == cell && m_view->selectionModel()->isSelected(cell)) return;
+    DialogWidget::ApplyingScope applying(dialog());
     m_view->setCurrentIndex(cell);
-    m_view->scrollTo(cell);
+    if (!m_view->isRowHidden(cell.row())) m_view->scrollTo(cell);
   }
 
   GridControl* m_grid;
   QTableView* m_view;
   std::unique_ptr<GridAdapter> m_adapter;
-  long m_shownColumn = 0;
-  long m_shownRow = 0;
+  int m_modelChanging = 0;  // inside a change of the model that moves Qt's current cell
 };
 
 }  // namespace

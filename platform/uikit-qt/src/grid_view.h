@@ -6,6 +6,7 @@
 // rows. The view's settings are what keep 10000 rows fast: fixed row heights,
 // column widths from the template, no sizing to contents.
 #include <QAbstractTableModel>
+#include <functional>
 #include <memory>
 
 #include "uikit/grid_model.h"
@@ -27,6 +28,9 @@ class GridAdapter final : public QAbstractTableModel, public GridObserver {
   ~GridAdapter() override;
   // The table view whose hidden rows follow the model's.
   void SetView(QTableView* view) { m_view = view; }
+  // Told around each change of the model that may move the view's current
+  // cell (a fill, rows added or removed): ending true once it is over.
+  void SetChangeHook(std::function<void(bool ended)> hook) { m_hook = std::move(hook); }
   // The model is going away: nothing is read from it any more.
   void Detach();
 
@@ -45,6 +49,7 @@ class GridAdapter final : public QAbstractTableModel, public GridObserver {
  private:
   GridModel* m_model;
   QTableView* m_view = nullptr;
+  std::function<void(bool)> m_hook;
 };
 
 std::unique_ptr<ControlView> MakeGridView(Window& control, DialogWidget& dialog);

@@ -7,6 +7,7 @@
 #include "dialog_widget.h"
 #include "control_views.h"
 #include "fonts.h"
+#include "language.h"
 #include "qt_backend.h"
 #include "uikit-qt/widgets.h"
 #include "uikit/backend_plugin.h"
@@ -19,6 +20,7 @@ extern "C" UIKIT_QT_API uikit::Backend* uikit_create_backend(std::string* why) {
     if (why) *why = reason;
     return nullptr;
   }
+  uikit::qt::UseJapanese();
   backend = new uikit::qt::QtBackend();  // lives as long as the process
   return backend;
 }

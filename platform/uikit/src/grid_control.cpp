@@ -3,6 +3,10 @@
 // taking no room.
 #include "uikit/grid_control.h"
 
+#include <algorithm>
+
+#include "uikit/messages.h"
+
 namespace uikit {
 
 GridControl::GridControl(const GridProperties* properties)
@@ -59,6 +63,74 @@ CRect GridControl::CellRect(long col, long row) const {
       if (!m_model.isRowHidden(r)) top += kRowHeight;
   }
   return CRect(left, top, left + m_widths[std::size_t(col)], top + (row == 0 ? m_headerHeight : kRowHeight));
+}
+
+}  // namespace uikit
+
+namespace uikit {
+
+long GridControl::RowsShown(int clientHeight) const {
+  return std::max(1L, long(clientHeight - m_headerHeight) / kRowHeight);
+}
+
+void GridControl::ScrollIntoView(long row, int clientHeight) {
+  if (row < 1 || row > m_model.rowCount()) return;
+  const long shown = RowsShown(clientHeight);
+  if (row < topRow) {
+    topRow = row;
+    return;
+  }
+  // Rows from topRow down to row, hidden ones taking no room.
+  long before = 0;
+  for (long r = topRow; r < row && before < shown; ++r)
+    if (!m_model.isRowHidden(r)) ++before;
+  if (before >= shown) topRow = row;
+}
+
+long GridControl::ShownRowFrom(long row, int step) const {
+  for (long r = row; r >= 1 && r <= m_model.rowCount(); r += step)
+    if (!m_model.isRowHidden(r)) return r;
+  return 0;
+}
+
+bool GridControl::MoveActiveCell(WPARAM key, long page) {
+  long rows = 0, columns = 0;  // how far: shown rows down (negative: up), columns right
+  switch (key) {
+    case VK_RETURN:
+    case VK_DOWN: rows = 1; break;
+    case VK_UP: rows = -1; break;
+    case VK_NEXT: rows = std::max(1L, page); break;
+    case VK_PRIOR: rows = -std::max(1L, page); break;
+    case VK_RIGHT: columns = 1; break;
+    case VK_LEFT: columns = -1; break;
+    default: return false;
+  }
+  if (m_model.rowCount() < 1 || m_model.columnCount() < 1) return true;
+  if (columns != 0) {
+    activeColumn = std::clamp(activeColumn + columns, 1L, m_model.columnCount());
+    return true;
+  }
+  // Paging stops at the last row shown; one row at a time stays at the edge.
+  const int step = rows > 0 ? 1 : -1;
+  long row = activeRow;
+  for (long moved = 0; moved != rows; moved += step) {
+    const long next = ShownRowFrom(row + step, step);
+    if (next == 0) break;
+    row = next;
+  }
+  activeRow = row;
+  return true;
+}
+
+void GridControl::KeepActiveCellShown() {
+  const long rows = m_model.rowCount();
+  if (rows < 1) return;
+  if (activeRow > rows) activeRow = rows;
+  if (activeRow < 1 || !m_model.isRowHidden(activeRow)) return;
+  if (const long below = ShownRowFrom(activeRow + 1, 1))
+    activeRow = below;
+  else if (const long above = ShownRowFrom(activeRow - 1, -1))
+    activeRow = above;
 }
 
 }  // namespace uikit

@@ -57,9 +57,35 @@ bool IsDataCell(const GridControl& grid, long col, long row) {
 }
 
 // Scrolls the grid so that row shows, as a person would before clicking it.
-void ScrollIntoView(Window& window, GridControl& grid, long row) {
-  const long visible = std::max(1L, (window.rect().Height() - GridControl::kRowHeight) / GridControl::kRowHeight);
-  if (row < grid.topRow || row >= grid.topRow + visible) grid.topRow = row;
+void ScrollIntoView(Window& window, GridControl& grid, long row) { grid.ScrollIntoView(row, window.rect().Height()); }
+
+// The keys a focused grid keeps rather than the dialog.
+bool GridKeepsKey(WPARAM key) {
+  switch (key) {
+    case VK_RETURN:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_PRIOR:
+    case VK_NEXT: return true;
+    default: return false;
+  }
+}
+
+// The point of a control where a menu asked from the keyboard opens: a
+// grid's active cell (scrolled into sight), else the control's centre.
+CPoint KeyboardMenuPoint(Window& control) {
+  if (GridControl* grid = control.grid()) {
+    const long row = grid->activeRow;
+    if (IsDataCell(*grid, grid->activeColumn, row)) {
+      ScrollIntoView(control, *grid, row);
+      const CRect cell = grid->CellRect(grid->activeColumn, row);
+      return CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    }
+    return CPoint(0, 0);  // no cell: the grid's corner
+  }
+  return CPoint(control.rect().Width() / 2, control.rect().Height() / 2);
 }
 
 bool ContextMenuAt(Window& control, CPoint client) {
@@ -203,6 +229,17 @@ bool PressKey(Window& dialog, WPARAM key) {
   // From the focus up to the dialog, each object may take the key first.
   for (Window* w = msg.hwnd; w; w = w->parent())
     if (w->attached() && w->attached()->PreTranslateMessage(&msg)) return true;
+  Window* focus = dialog.focus();
+  // A grid keeps Enter and its moving keys, as a spreadsheet does: the
+  // default button takes Enter only from the dialog's other controls.
+  if (focus && focus->grid() && GridKeepsKey(key) && Reachable(*focus)) {
+    focus->Handle()->SendMessage(WM_KEYDOWN, key, 0);
+    return true;
+  }
+  if (key == VK_APPS) {
+    if (!focus || !Reachable(*focus)) return false;
+    return ContextMenuAt(*focus, KeyboardMenuPoint(*focus));
+  }
   int id = 0;
   if (key == VK_RETURN) {
     id = IDOK;
@@ -249,6 +286,14 @@ bool RightClickCell(Window& grid, long col, long row) {
   ScrollIntoView(grid, *control, row);
   const CRect cell = control->CellRect(col, row);
   return ContextMenuAt(grid, CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+}
+
+bool RightClickGridSpace(Window& grid) {
+  GridControl* control = grid.grid();
+  if (!control || !Reachable(grid)) return false;
+  // Just right of the last column, on the first row's line: in no cell.
+  const CRect last = control->CellRect(control->model().columnCount(), 0);
+  return ContextMenuAt(grid, CPoint(last.right, control->HeaderHeight()));
 }
 
 bool RightClick(Window& control) {

@@ -63,6 +63,11 @@ ScriptStep Type(int id, std::string text) {
 }
 ScriptStep Enter() { return Make(Action::Enter); }
 ScriptStep Escape() { return Make(Action::Escape); }
+ScriptStep Key(WPARAM key) {
+  ScriptStep step = Make(Action::Key);
+  step.command = UINT(key);
+  return step;
+}
 ScriptStep CloseBox() { return Make(Action::CloseBox); }
 ScriptStep ClickCell(int grid, long col, long row) { return MakeCell(Action::ClickCell, grid, col, row); }
 ScriptStep DoubleClickCell(int grid, long col, long row) { return MakeCell(Action::DoubleClickCell, grid, col, row); }
@@ -100,6 +105,7 @@ std::string ScriptStep::Describe() const {
     case Action::Type: what = "type " + internal::Quoted(text) + " into " + id; break;
     case Action::Enter: what = "Enter"; break;
     case Action::Escape: what = "Esc"; break;
+    case Action::Key: what = "key " + std::to_string(command); break;
     case Action::CloseBox: what = "close box"; break;
     case Action::ClickCell: what = "click cell " + cell; break;
     case Action::DoubleClickCell: what = "double-click cell " + cell; break;
@@ -149,6 +155,7 @@ bool ScriptedBackend::Perform(CDialog& dialog, const ScriptStep& step, std::stri
   switch (step.action) {
     case Action::Enter: input::PressKey(window, VK_RETURN); return true;
     case Action::Escape: input::PressKey(window, VK_ESCAPE); return true;
+    case Action::Key: input::PressKey(window, WPARAM(step.command)); return true;
     case Action::CloseBox:
       if (!input::CloseBox(window)) {
         *why = "the dialog has no close box";

@@ -28,6 +28,7 @@ void CSpreadSheet::SetAction(long action) {
       return;
     grid->activeColumn = grid->currentColumn;
     grid->activeRow = grid->currentRow;
+    grid->KeepActiveCellShown();  // a row hidden by a filter cannot be the one highlighted
     m_hWnd->Invalidate();
   } else if (action == kActionDeleteRow) {
     model.DeleteRowMovingUp(grid->currentRow);
@@ -73,7 +74,10 @@ long CSpreadSheet::GetMaxRows() const {
 }
 
 void CSpreadSheet::SetMaxRows(long rows) {
-  if (uikit::GridControl* grid = Grid("CSpreadSheet::SetMaxRows")) grid->model().SetRowCount(rows);
+  if (uikit::GridControl* grid = Grid("CSpreadSheet::SetMaxRows")) {
+    grid->model().SetRowCount(rows);
+    grid->KeepActiveCellShown();
+  }
 }
 
 void CSpreadSheet::SetReDraw(BOOL on) {
@@ -86,8 +90,12 @@ BOOL CSpreadSheet::GetReDraw() const {
 }
 
 void CSpreadSheet::SetRowHidden(BOOL hidden) {
-  if (uikit::GridControl* grid = Grid("CSpreadSheet::SetRowHidden"))
+  if (uikit::GridControl* grid = Grid("CSpreadSheet::SetRowHidden")) {
     grid->model().SetRowHidden(grid->currentRow, hidden != FALSE);
+    // While painting is off (a filter pass), the active cell finds its row
+    // once painting comes back, among the rows then shown.
+    if (m_hWnd->redraw()) grid->KeepActiveCellShown();
+  }
 }
 
 BOOL CSpreadSheet::GetRowHidden() const {

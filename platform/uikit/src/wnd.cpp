@@ -350,6 +350,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETREDRAW:
       w->SetRedraw(wParam != 0);
+      // Rows hidden meanwhile: the active cell leaves a hidden row now.
+      if (wParam != 0)
+        if (uikit::GridControl* grid = w->grid()) grid->KeepActiveCellShown();
       return 0;
     case BM_SETSTYLE:
       if (w->kind() == uikit::ControlKind::Button) w->SetStyle((w->style() & ~DWORD(0xFFFF)) | DWORD(wParam & 0xFFFF));
@@ -368,6 +371,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
           grid->activeRow = row;
           w->Invalidate();
         }
+      }
+      return 0;
+    case WM_KEYDOWN:
+      // A grid's keys move its active cell, which then shows.
+      if (uikit::GridControl* grid = w->grid()) {
+        if (!grid->MoveActiveCell(wParam, grid->RowsShown(w->rect().Height()))) return 0;
+        grid->ScrollIntoView(grid->activeRow, w->rect().Height());
+        w->Invalidate();
+        return 1;
       }
       return 0;
     default:

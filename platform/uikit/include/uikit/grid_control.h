@@ -3,10 +3,14 @@
 // (the one the next cell call addresses), the active cell (the user's
 // selection), and the layout in dialog units that turns a point into a cell,
 // with the first row shown (the scroll position a view keeps up to date).
+// The active cell is the one a view highlights: it moves only by the user's
+// input, SetAction and, when its row is hidden or removed, to the nearest
+// row still shown.
 #include "uikit/api.h"
 #include "uikit/control_properties.h"
 #include "uikit/geometry.h"
 #include "uikit/grid_model.h"
+#include "uikit/types.h"
 
 namespace uikit {
 
@@ -36,6 +40,24 @@ class UIKIT_API GridControl {
   // The cell's rectangle in the client area; empty for a hidden row or one
   // above topRow.
   CRect CellRect(long col, long row) const;
+  // How many data rows a client area of that height (dialog units) shows; at least 1.
+  long RowsShown(int clientHeight) const;
+  // Scrolls so that row shows in a client area of that height.
+  void ScrollIntoView(long row, int clientHeight);
+
+  // The first shown data row from `row` on in `step`'s direction (+1 down,
+  // -1 up), row itself included; 0 when there is none.
+  long ShownRowFrom(long row, int step) const;
+  // A key the grid keeps: Enter and Down move the active cell one shown row
+  // down, Up one up, Left and Right one column, Page Down and Page Up by
+  // `page` shown rows; at an edge, and in an empty grid, it stays. False for
+  // any other key.
+  bool MoveActiveCell(WPARAM key, long page);
+  // After rows were hidden or removed (CSpreadSheet calls it; a filter pass
+  // once, when painting comes back on): an active row past the last row
+  // becomes the last row, and a hidden one the nearest shown row below it,
+  // else above it. With no row shown it stays where it is.
+  void KeepActiveCellShown();
 
  private:
   GridModel m_model;

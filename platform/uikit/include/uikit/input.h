@@ -42,8 +42,11 @@ UIKIT_API bool TypeKeys(Window& edit, std::string_view text);
 // control refuses is marked (Window::refusal) and raises nothing; a changed
 // value it takes raises the change event, once.
 UIKIT_API bool LeaveEdit(Window& edit);
-// Keys to a dialog: through PreTranslateMessage, then Enter presses the
-// default button and Esc cancels.
+// Keys to a dialog: through PreTranslateMessage; then a focused grid keeps
+// Enter and the arrow and paging keys (they move its active cell: Enter one
+// row down, as a spreadsheet does); otherwise Enter presses the default
+// button and Esc cancels. VK_APPS (the Menu key, Shift+F10) asks the focused
+// control's context menu: a grid's at its active cell.
 UIKIT_API bool PressKey(Window& dialog, WPARAM key);
 // The dialog's close box.
 UIKIT_API bool CloseBox(Window& dialog);
@@ -52,6 +55,9 @@ UIKIT_API bool CloseBox(Window& dialog);
 UIKIT_API bool ClickCell(Window& grid, long col, long row);
 UIKIT_API bool DoubleClickCell(Window& grid, long col, long row);
 UIKIT_API bool RightClickCell(Window& grid, long col, long row);
+// A right click in a grid's window where no cell is (below its last row,
+// beside its last column): the context menu, no cell made active.
+UIKIT_API bool RightClickGridSpace(Window& grid);
 // A right click on any control, at its centre.
 UIKIT_API bool RightClick(Window& control);
 

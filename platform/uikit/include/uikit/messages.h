@@ -33,6 +33,13 @@ constexpr UINT EN_CHANGE = 0x0300;
 // Keys.
 constexpr WPARAM VK_RETURN = 0x0D;
 constexpr WPARAM VK_ESCAPE = 0x1B;
+constexpr WPARAM VK_PRIOR = 0x21;  // Page Up
+constexpr WPARAM VK_NEXT = 0x22;   // Page Down
+constexpr WPARAM VK_LEFT = 0x25;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_RIGHT = 0x27;
+constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_APPS = 0x5D;   // the Menu key; backends hand Shift+F10 over as it too
 
 // ShowWindow.
 constexpr int SW_HIDE = 0;

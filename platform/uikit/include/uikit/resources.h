@@ -28,6 +28,11 @@ class Module;
 enum class ControlKind { Dialog, Button, Static, Label, Edit, ListBox, ComboBox, NumericEdit, Grid };
 UIKIT_API const char* ControlKindName(ControlKind kind);
 
+struct DialogFont {
+  const char* face;
+  int pointSize;
+};
+
 // One control of a dialog template. Positions and sizes are dialog units
 // from the dialog's client origin.
 struct ControlTemplate {
@@ -38,11 +43,7 @@ struct ControlTemplate {
   DWORD style;          // WS_*, BS_*, LBS_*, ... ; WS_CHILD is implied
   const VelEditProperties* edit = nullptr;  // NumericEdit only
   const GridProperties* grid = nullptr;     // Grid only
-};
-
-struct DialogFont {
-  const char* face;
-  int pointSize;
+  const DialogFont* font = nullptr;         // the control's own font; null: the dialog's
 };
 
 struct DialogTemplate {

@@ -22,7 +22,7 @@ namespace uikit {
 struct UIKIT_API ScriptStep {
   enum class Action {
     Click, SetCheck, ChooseRadio, Select, DoubleClickItem, Type, Enter, Escape, CloseBox,
-    ClickCell, DoubleClickCell, RightClickCell, RightClick, MenuCommand, DismissMenu, Inspect,
+    ClickCell, DoubleClickCell, RightClickCell, RightClick, MenuCommand, DismissMenu, Inspect, Key,
   };
   Action action = Action::Enter;
   int control = 0;
@@ -31,7 +31,7 @@ struct UIKIT_API ScriptStep {
   long col = 0;
   long row = 0;
   std::string text;
-  UINT command = 0;
+  UINT command = 0;   // MenuCommand; Key: the key (VK_*)
   UINT dialog = 0;  // the template the step expects to act on; 0: whichever is on top
   std::function<void(CDialog&)> inspect;
 
@@ -49,6 +49,8 @@ UIKIT_API ScriptStep DoubleClickItem(int id, int index);
 UIKIT_API ScriptStep Type(int id, std::string text);
 UIKIT_API ScriptStep Enter();
 UIKIT_API ScriptStep Escape();
+// Any other key (VK_*), pressed where the focus is: Enter and Esc are keys too.
+UIKIT_API ScriptStep Key(WPARAM key);
 UIKIT_API ScriptStep CloseBox();
 UIKIT_API ScriptStep ClickCell(int grid, long col, long row);
 UIKIT_API ScriptStep DoubleClickCell(int grid, long col, long row);

@@ -29,11 +29,18 @@ constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 constexpr DWORD BS_OWNERDRAW = 0xB;
 constexpr DWORD BS_TYPEMASK = 0xF;
+constexpr DWORD BS_LEFT = 0x100;       // the caption's place across the button
+constexpr DWORD BS_RIGHT = 0x200;
+constexpr DWORD BS_CENTER = 0x300;
+constexpr DWORD BS_MULTILINE = 0x2000;  // the caption's line breaks start new lines
 
-// Static texts.
+// Statics: texts, and frames and rectangles without text.
 constexpr DWORD SS_LEFT = 0x0;
 constexpr DWORD SS_CENTER = 0x1;
 constexpr DWORD SS_RIGHT = 0x2;
+constexpr DWORD SS_GRAYRECT = 0x5;    // a rectangle filled grey
+constexpr DWORD SS_BLACKFRAME = 0x7;  // a black frame, its inside left as it is
+constexpr DWORD SS_TYPEMASK = 0x1F;
 
 // List boxes and combo boxes.
 constexpr DWORD LBS_NOTIFY = 0x0001;  // reports selection changes and double clicks
