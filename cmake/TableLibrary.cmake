@@ -1,17 +1,33 @@
-# add_table_library(): turns a kind into one of the eight shared libraries.
+# The recipe of a kind: its static library, and the shared libraries built
+# from it. A kind's CMakeLists names only its own files and its export list.
+#
+#   add_table_kind(hbeam_kind hbeam_kikaku.cpp hbeam_edit_dlg.cpp ...)
+#       the kind's table class, dialogs and resources, as a static library
+#       that the tests link too (its folder is its include directory)
 #
 #   add_table_library(hbeamtab
-#     EXPORTS  exports.list            # "name ordinal" per line, the library's export table
-#     SOURCES  exports.cpp ...         # sources compiled only into the shared library
-#     KIND     hbeam_kind)             # static library with the kind's table class
+#     EXPORTS   exports.list           # "name ordinal" per line, the library's export table
+#     SOURCES   exports.cpp ...        # the kind's own exports
+#     KIND      hbeam_kind
+#     RESOURCES kHBeamResources        # the kind's resource table
+#     RECORD_COUNT                     # the framework's GetKikakuSu
+#     EDITOR                           # the framework's hyouji and EditorDisp
+#     DEFINITIONS ...)                 # more compile definitions of this library
 #
 # The framework and the kind are compiled in with hidden visibility; only the
 # names of the export list are visible (default-visibility macro in the code,
 # and a version script generated from the list), and -Bsymbolic binds every
 # internal reference inside the library, so eight libraries in one process
 # never share a symbol.
+function(add_table_kind name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC tablelib::framework PRIVATE tablelib::flags)
+  tablelib_internal_library(${name})
+endfunction()
+
 function(add_table_library name)
-  cmake_parse_arguments(ARG "" "EXPORTS;KIND" "SOURCES;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "RECORD_COUNT;EDITOR" "EXPORTS;KIND;RESOURCES" "SOURCES;DEFINITIONS" ${ARGN})
   get_filename_component(export_list ${ARG_EXPORTS} ABSOLUTE)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${export_list})
 
@@ -25,12 +41,19 @@ function(add_table_library name)
   set(version_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   file(WRITE ${version_script} "${script}")
 
-  add_library(${name} SHARED ${ARG_SOURCES}
-    ${PROJECT_SOURCE_DIR}/framework/library_main.cpp ${PROJECT_SOURCE_DIR}/framework/common_exports.cpp)
+  set(framework_sources library_main.cpp common_exports.cpp)
+  if(ARG_RECORD_COUNT)
+    list(APPEND framework_sources count_export.cpp)
+  endif()
+  if(ARG_EDITOR)
+    list(APPEND framework_sources editor_exports.cpp)
+  endif()
+  list(TRANSFORM framework_sources PREPEND ${PROJECT_SOURCE_DIR}/framework/)
+  add_library(${name} SHARED ${ARG_SOURCES} ${framework_sources})
   target_link_libraries(${name} PRIVATE ${ARG_KIND} tablelib::framework tablelib::flags)
   # The public headers' declarations carry the export attribute inside the
   # library, so that the compiler checks every export against its header.
-  target_compile_definitions(${name} PRIVATE TABLELIB_NAME="${name}"
+  target_compile_definitions(${name} PRIVATE TABLELIB_NAME="${name}" TABLELIB_KIND_RESOURCES=${ARG_RESOURCES}
     "TABLELIB_EXPORT_ATTR=__attribute__((visibility(\"default\")))" ${ARG_DEFINITIONS})
   # The version block (library_main.cpp) carries the same version as the file.
   set(tweak "${PROJECT_VERSION_TWEAK}")
