@@ -87,3 +87,13 @@ function(tablelib_internal_library name)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
+
+# tests/, fuzz/ and bench/ mirror the kinds: each takes the folders of the
+# kinds that are built, and only those.
+function(add_kind_subdirectories)
+  foreach(kind IN LISTS TABLELIB_KINDS)
+    if(TARGET ${kind}_kind AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${kind}/CMakeLists.txt)
+      add_subdirectory(${kind})
+    endif()
+  endforeach()
+endfunction()
