@@ -59,17 +59,17 @@ constexpr int kMaxScale = kSig - 1 + 8;  // 10^(14 - exp) for the lowest exp, -8
 struct Scales {
   u128 p[kMaxScale + 1];
 };
-constexpr Scales make_scales() {
+constexpr Scales MakeScales() {
   Scales s{};
   s.p[0] = 1;
   for (int k = 1; k <= kMaxScale; ++k) s.p[k] = s.p[k - 1] * 10;
   return s;
 }
-constexpr Scales kScale = make_scales();  // 10^0 .. 10^kMaxScale
+constexpr Scales kScale = MakeScales();  // 10^0 .. 10^kMaxScale
 
 // The 15 digits of a in [1e-7, 1e15), rounded as printf rounds the exact
 // binary value: to nearest, an exact tie to the even digit.
-Digits exact_digits(double a) {
+Digits ExactDigits(double a) {
   u64 bits;
   std::memcpy(&bits, &a, sizeof bits);
   const int biased = static_cast<int>(bits >> 52);  // a > 0: no sign bit
@@ -98,7 +98,7 @@ Digits exact_digits(double a) {
 }
 
 // The same from to_chars, which prints exactly what printf("%.14e") prints.
-Digits printed_digits(double a) {
+Digits PrintedDigits(double a) {
   char buf[32];
   const char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, kSig - 1).ptr;
   // "d.dddddddddddddde+XX"
@@ -111,10 +111,10 @@ Digits printed_digits(double a) {
   return Digits{false, d, neg_exp ? -exp : exp};
 }
 
-Digits digits_of(double v) {
+Digits DigitsOf(double v) {
   const double a = std::fabs(v);
   if (a == 0) return Digits{false, 0, 0};
-  Digits x = a >= kExactLow && a < kExactHigh ? exact_digits(a) : printed_digits(a);
+  Digits x = a >= kExactLow && a < kExactHigh ? ExactDigits(a) : PrintedDigits(a);
   x.neg = std::signbit(v);
   return x;
 }
@@ -127,7 +127,7 @@ struct Decimal {
 };
 
 // x rounded at the decimal position p (keeps the digits at 10^p and above).
-Decimal round_at(const Digits& x, long long p, Tie tie) {
+Decimal RoundAt(const Digits& x, long long p, Tie tie) {
   if (x.d == 0) return Decimal{false, 0, 0};
   const long long keep = x.exp - p + 1;  // digits of x at 10^p and above
   if (keep >= kSig)                      // nothing below the unit
@@ -144,7 +144,7 @@ Decimal round_at(const Digits& x, long long p, Tie tie) {
   return Decimal{x.neg && n > 0, n, static_cast<int>(p)};
 }
 
-void trim_zeros(Decimal& r) {
+void TrimZeros(Decimal& r) {
   while (r.n > 0 && r.n % 10 == 0) {
     r.n /= 10;
     ++r.exp;
@@ -152,7 +152,7 @@ void trim_zeros(Decimal& r) {
 }
 
 // Nearest double; false when it lies beyond the range of double.
-bool to_double(const Decimal& r, double& out) {
+bool ToDouble(const Decimal& r, double& out) {
   if (r.n == 0) {
     out = 0.0;
     return true;
@@ -185,13 +185,13 @@ bool to_double(const Decimal& r, double& out) {
 }
 
 // The value itself as its 15 digits show it.
-bool normalised(double v, double& out) {
-  const Digits x = digits_of(v);
-  return to_double(round_at(x, static_cast<long long>(x.exp) - (kSig - 1), Tie::AwayFromZero), out);
+bool Normalised(double v, double& out) {
+  const Digits x = DigitsOf(v);
+  return ToDouble(RoundAt(x, static_cast<long long>(x.exp) - (kSig - 1), Tie::AwayFromZero), out);
 }
 
 // Power-of-ten unit: its exponent; otherwise false.
-bool power_of_ten(const Digits& u, int& p) {
+bool PowerOfTen(const Digits& u, int& p) {
   if (u.d != kSigLow) return false;
   p = u.exp;
   return true;
@@ -199,7 +199,7 @@ bool power_of_ten(const Digits& u, int& p) {
 
 // The units the editors round at, as their literals compile: their exponent
 // without finding their digits. Any other unit takes the general path.
-bool common_power_of_ten(double unit, int& p) {
+bool CommonPowerOfTen(double unit, int& p) {
   static constexpr struct {
     double unit;
     int p;
@@ -213,33 +213,33 @@ bool common_power_of_ten(double unit, int& p) {
   return false;
 }
 
-bool valid_unit(double unit) { return std::isfinite(unit) && unit > 0; }
+bool ValidUnit(double unit) { return std::isfinite(unit) && unit > 0; }
 
-double round_unit(double value, double unit, Tie tie) {
-  if (!std::isfinite(value) || !valid_unit(unit)) return value;
+double RoundUnit(double value, double unit, Tie tie) {
+  if (!std::isfinite(value) || !ValidUnit(unit)) return value;
   int p;
-  bool power = common_power_of_ten(unit, p);
+  bool power = CommonPowerOfTen(unit, p);
   double u = unit;
   if (!power) {
-    if (!normalised(unit, u) || u <= 0) return value;
-    power = power_of_ten(digits_of(u), p);
+    if (!Normalised(unit, u) || u <= 0) return value;
+    power = PowerOfTen(DigitsOf(u), p);
   }
   double out;
-  if (power) return to_double(round_at(digits_of(value), p, tie), out) ? out : value;
+  if (power) return ToDouble(RoundAt(DigitsOf(value), p, tie), out) ? out : value;
 
   const double q = value / u;
   if (!std::isfinite(q))  // the unit is far below the 15 digits
-    return normalised(value, out) ? out : value;
+    return Normalised(value, out) ? out : value;
   double count;
-  if (!to_double(round_at(digits_of(q), 0, tie), count)) return value;
+  if (!ToDouble(RoundAt(DigitsOf(q), 0, tie), count)) return value;
   const double product = count * u;
-  if (!std::isfinite(product) || !normalised(product, out)) return value;
+  if (!std::isfinite(product) || !Normalised(product, out)) return value;
   return out;
 }
 
 // Plain text of r with exactly `frac` fraction digits; r must have no
 // digits below 10^-frac. False when it would not fit kTextLen.
-bool plain_text(const Decimal& r, int frac, char* out) {
+bool PlainText(const Decimal& r, int frac, char* out) {
   char n[24];  // the digits of r.n, none when zero
   const int len = r.n > 0 ? static_cast<int>(std::to_chars(n, n + sizeof n, r.n).ptr - n) : 0;
   const long long top = len > 0 ? static_cast<long long>(len) - 1 + r.exp : 0;
@@ -264,24 +264,24 @@ bool plain_text(const Decimal& r, int frac, char* out) {
 }
 
 // Plain text of value rounded at 10^-frac, halves away from zero.
-bool fixed_text(double value, int frac, char* out) {
+bool FixedText(double value, int frac, char* out) {
   if (frac > kTextLen) return false;
-  return plain_text(round_at(digits_of(value), -static_cast<long long>(frac), Tie::AwayFromZero), frac, out);
+  return PlainText(RoundAt(DigitsOf(value), -static_cast<long long>(frac), Tie::AwayFromZero), frac, out);
 }
 
-int clamp_digits(int digits) { return digits < 1 ? 1 : digits > kSig ? kSig : digits; }
+int ClampDigits(int digits) { return digits < 1 ? 1 : digits > kSig ? kSig : digits; }
 
-bool valid_text(double value, int digits, char* out) {
-  const Digits x = digits_of(value);
-  Decimal r = round_at(x, static_cast<long long>(x.exp) - clamp_digits(digits) + 1, Tie::AwayFromZero);
-  trim_zeros(r);
+bool ValidText(double value, int digits, char* out) {
+  const Digits x = DigitsOf(value);
+  Decimal r = RoundAt(x, static_cast<long long>(x.exp) - ClampDigits(digits) + 1, Tie::AwayFromZero);
+  TrimZeros(r);
   if (r.n == 0) r.exp = 0;
-  return plain_text(r, r.exp < 0 ? -r.exp : 0, out);
+  return PlainText(r, r.exp < 0 ? -r.exp : 0, out);
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-void copy_cut(const char* text, char* out) {
+void CopyCut(const char* text, char* out) {
   std::size_t len = std::strlen(text);
   if (len > kTextLen) len = kTextLen;
   std::memmove(out, text, len);
@@ -290,21 +290,21 @@ void copy_cut(const char* text, char* out) {
 
 // Layout of AdjustPointStr into a buffer of NUMFMT_TEXT_MAX bytes that is
 // not text.
-void layout(const char* text, int width, int n, char* out) {
+void Layout(const char* text, int width, int n, char* out) {
   if (width < 1 || width > kTextLen || n < 0 || n > width) {
-    copy_cut(text, out);
+    CopyCut(text, out);
     return;
   }
   const char* begin = text;
-  while (is_blank(*begin)) ++begin;
+  while (IsBlank(*begin)) ++begin;
   const char* end = begin + std::strlen(begin);
-  while (end > begin && is_blank(end[-1])) --end;
+  while (end > begin && IsBlank(end[-1])) --end;
   const char* point = begin;
   while (point < end && *point != '.') ++point;
   const long long int_len = point - begin;
   const long long frac_len = end - point;  // point included
   if (int_len > width - n || frac_len > n) {
-    copy_cut(text, out);
+    CopyCut(text, out);
     return;
   }
   char* o = out;
@@ -319,21 +319,21 @@ void layout(const char* text, int width, int n, char* out) {
 
 extern "C" {
 
-double f8_45(double value, double unit) { return round_unit(value, unit, Tie::AwayFromZero); }
+double f8_45(double value, double unit) { return RoundUnit(value, unit, Tie::AwayFromZero); }
 
-double RoundJIS(double value, double unit) { return round_unit(value, unit, Tie::ToEven); }
+double RoundJIS(double value, double unit) { return RoundUnit(value, unit, Tie::ToEven); }
 
 double NumToValidNum(double value, int digits) {
   if (!std::isfinite(value)) return value;
-  const Digits x = digits_of(value);
+  const Digits x = DigitsOf(value);
   double out;
-  const Decimal r = round_at(x, static_cast<long long>(x.exp) - clamp_digits(digits) + 1, Tie::AwayFromZero);
-  return to_double(r, out) ? out : value;
+  const Decimal r = RoundAt(x, static_cast<long long>(x.exp) - ClampDigits(digits) + 1, Tie::AwayFromZero);
+  return ToDouble(r, out) ? out : value;
 }
 
 void NumToValidStr(double value, int digits, char* out) {
   if (!out) return;
-  if (!std::isfinite(value) || !valid_text(value, digits, out)) out[0] = '\0';
+  if (!std::isfinite(value) || !ValidText(value, digits, out)) out[0] = '\0';
 }
 
 void NumToStr(double value, double unit, char* out) {
@@ -342,26 +342,26 @@ void NumToStr(double value, double unit, char* out) {
   if (!std::isfinite(value)) return;
   int p;
   Digits ud{};
-  bool power = common_power_of_ten(unit, p);
+  bool power = CommonPowerOfTen(unit, p);
   double u = unit;
   if (!power) {
-    if (!valid_unit(unit) || !normalised(unit, u) || u <= 0) {
-      if (!valid_text(value, kSig, out)) out[0] = '\0';
+    if (!ValidUnit(unit) || !Normalised(unit, u) || u <= 0) {
+      if (!ValidText(value, kSig, out)) out[0] = '\0';
       return;
     }
-    ud = digits_of(u);
-    power = power_of_ten(ud, p);
+    ud = DigitsOf(u);
+    power = PowerOfTen(ud, p);
   }
   bool ok;
   if (power) {
-    ok = p >= 0 ? plain_text(round_at(digits_of(value), p, Tie::AwayFromZero), 0, out) : fixed_text(value, -p, out);
+    ok = p >= 0 ? PlainText(RoundAt(DigitsOf(value), p, Tie::AwayFromZero), 0, out) : FixedText(value, -p, out);
   } else {
     // As many fraction digits as the unit's own text has; the rounded
     // multiple never has more, so this only writes it out.
-    Decimal unit_dec = round_at(ud, static_cast<long long>(ud.exp) - (kSig - 1), Tie::AwayFromZero);
-    trim_zeros(unit_dec);
+    Decimal unit_dec = RoundAt(ud, static_cast<long long>(ud.exp) - (kSig - 1), Tie::AwayFromZero);
+    TrimZeros(unit_dec);
     const long long frac = unit_dec.exp < 0 ? -static_cast<long long>(unit_dec.exp) : 0;
-    ok = frac <= kTextLen && fixed_text(f8_45(value, u), static_cast<int>(frac), out);
+    ok = frac <= kTextLen && FixedText(f8_45(value, u), static_cast<int>(frac), out);
   }
   if (!ok) out[0] = '\0';
 }
@@ -370,18 +370,18 @@ void AdjustPointStr(const char* text, int width, int n, char* out) {
   if (!out) return;
   // Laid out aside first: text may be out.
   char result[NUMFMT_TEXT_MAX];
-  layout(text ? text : "", width, n, result);
+  Layout(text ? text : "", width, n, result);
   std::memcpy(out, result, std::strlen(result) + 1);
 }
 
 void AdjustPointNum(double value, int width, int n, char* out) {
   if (!out) return;
   char text[NUMFMT_TEXT_MAX];
-  if (!std::isfinite(value) || !fixed_text(value, n > 1 ? n - 1 : 0, text)) {
+  if (!std::isfinite(value) || !FixedText(value, n > 1 ? n - 1 : 0, text)) {
     out[0] = '\0';
     return;
   }
-  layout(text, width, n, out);
+  Layout(text, width, n, out);
 }
 
 }  // extern "C"
