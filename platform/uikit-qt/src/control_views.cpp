@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "application_cache.h"
 #include "dialog_widget.h"
 #include "grid_view.h"
 #include "qt_backend.h"
@@ -301,7 +302,7 @@ size_t qHash(const MeasuredCaption& caption, size_t seed = 0) {
 
 template <typename Measure>
 int MeasuredOnce(const QFont& font, const QString& text, const QSize& room, Measure measure) {
-  static QHash<MeasuredCaption, int> widths;
+  auto& widths = ApplicationCache<QHash<MeasuredCaption, int>>();
   MeasuredCaption caption{font, text, room};
   const auto found = widths.constFind(caption);
   if (found != widths.cend()) return *found;
