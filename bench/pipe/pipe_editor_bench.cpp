@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,7 +32,6 @@
 #include "pipe_ids.h"
 #include "pipe_kikaku.h"
 #include "pipe_table_dlg.h"
-#include "text_helpers.h"
 #include "uikit/backend.h"
 #include "uikit/module.h"
 #include "uikit/resources.h"
@@ -150,9 +148,14 @@ Editor& TheEditor() {
   return editor;
 }
 
+// The full pattern as the file holds it: the benchmarks run interleaved, and
+// the add leaves one entry fewer.
+void Reload(Editor& editor) { editor.table->SetPatan(0); }
+
 void BM_FillGrid(benchmark::State& state) {
   Editor& editor = TheEditor();
   if (!editor.dialog) return state.SkipWithError("no dialog");
+  Reload(editor);
   for (auto _ : state) editor.dialog->FillGrid();
 }
 
@@ -209,6 +212,7 @@ void BM_BareFill(benchmark::State& state) {
   Editor& editor = TheEditor();
   if (!editor.dialog) return state.SkipWithError("no dialog");
   static RowTexts texts[kEntries];
+  Reload(editor);
   const PipeRecord* records = editor.table->Records();
   for (auto _ : state) {
     for (int i = 0; i < kEntries; ++i) BareRow(records[i], &texts[i]);
@@ -262,7 +266,7 @@ void BM_BareRead(benchmark::State& state) {
 void BM_AddToFullButOne(benchmark::State& state) {
   Editor& editor = TheEditor();
   if (!editor.dialog) return state.SkipWithError("no dialog");
-  editor.table->SetPatan(0);
+  Reload(editor);
   editor.table->DeleteKikaku(kEntries / 2);
   CPipeEditDlg entry;
   entry.m_data = PipeRecord{100.0 + 0.5 * (kEntries / 20) + 0.2, 3.0, 1, 0, 0, 0};
@@ -273,6 +277,7 @@ void BM_AddToFullButOne(benchmark::State& state) {
     editor.table->DeleteKikaku(row - 1);
     state.ResumeTiming();
   }
+  Reload(editor);
 }
 
 }  // namespace
