@@ -28,14 +28,16 @@ CString DefaultCsvName(int pattern) {
 
 // The next piece of a line into buffer, as a text-mode read gives it: CR LF
 // becomes LF, and at most kCsvLineRead bytes (a longer line comes in pieces).
-// False at the end of the file or on a read error (ferror tells).
+// False at the end of the file or on a read error (ferror tells). The file
+// is this thread's alone: its bytes are taken without the stream's lock,
+// which the locking getc would take and give back for every byte.
 bool ReadCsvPiece(FILE* file, char* buffer) {
   int length = 0;
   while (length < CListBaseDlg::kCsvLineRead) {
-    int c = std::getc(file);
+    int c = getc_unlocked(file);
     if (c == EOF) break;
     if (c == '\r') {
-      const int next = std::getc(file);
+      const int next = getc_unlocked(file);
       if (next == '\n')
         c = '\n';
       else if (next != EOF)
@@ -45,7 +47,7 @@ bool ReadCsvPiece(FILE* file, char* buffer) {
     if (c == '\n') break;
   }
   buffer[length] = '\0';
-  return length > 0 && !std::ferror(file);
+  return length > 0 && !ferror_unlocked(file);
 }
 
 struct FileCloser {

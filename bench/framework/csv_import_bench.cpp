@@ -1,11 +1,11 @@
 // The framework's part of the CSV import (file dialog, line loop, pieces,
 // separator count, field parsers, refill) over files of 2500 and 10000 lines
 // of six numbers each (a steel-pipe line), into a kind that appends (its
-// ordering is the kind's own cost), beside a bare loop that reads the same
-// file with fgets and converts its fields with strtod. The import's time per
-// line must not grow with the file: the 10000-line import stays within 3
-// times the bare loop, and within 5 times its own 2500-line run (4 would be
-// exactly linear).
+// ordering is the kind's own cost), beside the bare work: the same file read
+// into one buffer and its fields converted with strtod. The import's time
+// per line must not grow with the file: the 10000-line import stays within
+// 3 times the bare work, and within 5 times its own 2500-line run (4 would
+// be exactly linear).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "uikit/module.h"
 #include "uikit/resources.h"
 #include "uikit/styles.h"
+#include "bare_read.h"
 #include "median_ratios.h"
 
 namespace {
@@ -144,21 +145,22 @@ void BM_ImportCsv(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
-void BM_BaselineFgetsStrtod(benchmark::State& state) {
+void BM_BareStrtod(benchmark::State& state) {
   const std::string path = MakeFile(int(state.range(0)));
-  char line[2000];
+  std::vector<char> buffer(std::size_t(state.range(0)) * 64);
+  std::vector<Pipe> pipes(std::size_t(state.range(0)));
   for (auto _ : state) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    double sum = 0;
-    while (std::fgets(line, sizeof line, f)) {
-      char* p = line;
-      for (int i = 0; i < kFields; ++i) {
-        sum += std::strtod(p, &p);
+    buffer[bench::BareRead(path.c_str(), buffer.data(), buffer.size() - 1)] = '\0';
+    char* p = buffer.data();
+    for (std::size_t n = 0; n < pipes.size() && *p; ++n) {
+      for (double& value : pipes[n].v) {
+        value = std::strtod(p, &p);
         if (*p == ',') ++p;
       }
+      while (*p == '\r' || *p == '\n') ++p;
     }
-    std::fclose(f);
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(pipes.data());
+    benchmark::ClobberMemory();
   }
   std::remove(path.c_str());
 }
@@ -166,14 +168,14 @@ void BM_BaselineFgetsStrtod(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ImportCsv)->Arg(2500)->Arg(10000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineFgetsStrtod)->Arg(10000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStrtod)->Arg(10000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return bench::RunAndCheckRatios(
              argc, argv,
-             {{"import / fgets+strtod loop at 10000 lines", "BM_ImportCsv/10000", "BM_BaselineFgetsStrtod/10000",
-               kBoundToLoop},
-              {"import 10000 / 2500 lines", "BM_ImportCsv/10000", "BM_ImportCsv/2500", kBoundGrowth}})
+             {{"framework CSV import / strtod from one buffer, 10000 lines", "BM_ImportCsv/10000",
+               "BM_BareStrtod/10000", kBoundToLoop},
+              {"framework CSV import, 10000 / 2500 lines", "BM_ImportCsv/10000", "BM_ImportCsv/2500", kBoundGrowth}})
              ? 0
              : 1;
 }

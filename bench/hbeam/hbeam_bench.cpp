@@ -1,6 +1,13 @@
-// Loading a full H-section pattern and a not-found query scan, each beside the
-// bare work it cannot avoid: reading the file, and looping over the records.
-#include <benchmark/benchmark.h>
+// libhbeamtab.so's loading of a full pattern (100 sections) and its
+// not-found query, through the exports as a host calls them, each beside the
+// bare work it cannot avoid, on the same data in the same run:
+//   SetPatan against open + fstat + read + close of the same file (bound
+//     2.5: the shared reader takes the 11600 bytes record by record through
+//     a stream, three reads of its 4096-byte buffer where the bare work
+//     makes one; measured 1.65 to 1.95);
+//   GetA of a section above every entry (the whole table scanned) against a
+//     plain loop comparing the five dimensions over the same array (bound 2).
+// Exit status 1 when a ratio is over its bound.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -8,22 +15,37 @@
 #include <string>
 
 #include "hbeam_kikaku.h"
+#include "hbeamtab.h"
+#include "bare_read.h"
+#include "median_ratios.h"
+#include "table_library.h"
 
 namespace {
 
-// A folder with a full pattern of 100 sections, made once.
-struct FullPattern {
+constexpr int kEntries = CHBeamKikaku::kMaxKikaku;
+constexpr double kSetPatanBound = 2.5;
+constexpr double kNotFoundBound = 2.0;
+constexpr double kMissingH = 9999;  // above every entry
+
+// A folder with a full pattern 0, written by the table class; the library
+// loaded on it.
+struct Hbeamtab {
   std::string folder;
   std::string file;
-  FullPattern() {
+  HBeamRecord records[kEntries];  // what the file holds, for the baseline's loop
+  bench::TableLibrary library{HBEAMTAB_LIBRARY};
+  hbeamtab_SetPatan_fn SetPatan = library.Get<hbeamtab_SetPatan_fn>("SetPatan");
+  hbeamtab_GetKikakuSu_fn GetKikakuSu = library.Get<hbeamtab_GetKikakuSu_fn>("GetKikakuSu");
+  hbeamtab_GetA_fn GetA = library.Get<hbeamtab_GetA_fn>("GetA");
+
+  Hbeamtab() {
     char name[] = "/tmp/hbeam-bench-XXXXXX";
     folder = std::string(mkdtemp(name)) + "/";
-    std::FILE* names = std::fopen((folder + "HName.ktb").c_str(), "wb");
-    std::fclose(names);
+    std::fclose(std::fopen((folder + "HName.ktb").c_str(), "wb"));
     CHBeamKikaku table;
     table.SetPath(folder.c_str());
     table.SetPatan(0);
-    for (int i = 0; i < CHBeamKikaku::kMaxKikaku; ++i) {
+    for (int i = 0; i < kEntries; ++i) {
       HBeamData d{};
       d.yobinaH = d.H = 100 + 5 * i;
       d.yobinaB = d.B = 100;
@@ -31,69 +53,72 @@ struct FullPattern {
       table.AddKikaku(d);
     }
     table.WritePatan();
+    for (int i = 0; i < kEntries; ++i) records[i] = table.Record(i);
     file = folder + "Hkou0.ktb";
+    if (!library.Get<hbeamtab_SetPath_fn>("SetPath")(folder.c_str())) std::exit(2);
+    SetPatan(0);
   }
-  ~FullPattern() { std::filesystem::remove_all(folder); }
+  ~Hbeamtab() { std::filesystem::remove_all(folder); }
 };
 
-const FullPattern& Pattern() {
-  static FullPattern pattern;
-  return pattern;
+Hbeamtab& Library() {
+  static Hbeamtab hbeamtab;
+  return hbeamtab;
 }
 
-void BM_SetPatanFull(benchmark::State& state) {
-  CHBeamKikaku table;
-  table.SetPath(Pattern().folder.c_str());
+void BM_SetPatan(benchmark::State& state) {
+  Hbeamtab& hbeamtab = Library();
   for (auto _ : state) {
-    table.SetPatan(0);
-    benchmark::DoNotOptimize(table.GetCount());
+    hbeamtab.SetPatan(0);
+    benchmark::ClobberMemory();
   }
+  if (hbeamtab.GetKikakuSu() != kEntries) state.SkipWithError("the pattern did not load");
 }
-BENCHMARK(BM_SetPatanFull);
 
-void BM_BaselineOpenReadClose(benchmark::State& state) {
-  static HBeamRecord records[CHBeamKikaku::kMaxKikaku];
+void BM_BareOpenRead(benchmark::State& state) {
+  static HBeamRecord buffer[kEntries];
+  const std::string& file = Library().file;
   for (auto _ : state) {
-    std::FILE* f = std::fopen(Pattern().file.c_str(), "rb");
-    std::size_t n = std::fread(records, sizeof(HBeamRecord), CHBeamKikaku::kMaxKikaku, f);
-    std::fclose(f);
-    benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(bench::BareRead(file.c_str(), buffer, sizeof buffer));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_BaselineOpenReadClose);
 
 void BM_GetANotFound(benchmark::State& state) {
-  CHBeamKikaku table;
-  table.SetPath(Pattern().folder.c_str());
-  table.SetPatan(0);
-  double H = 9999;  // above every entry: the whole table is scanned
+  Hbeamtab& hbeamtab = Library();
+  double H = kMissingH;
   for (auto _ : state) {
     benchmark::DoNotOptimize(H);
-    benchmark::DoNotOptimize(table.GetA(H, 100, 6, 8, 8, 0));
+    benchmark::DoNotOptimize(hbeamtab.GetA(H, 100, 6, 8, 8, 0));
   }
 }
-BENCHMARK(BM_GetANotFound);
 
-void BM_BaselineScan(benchmark::State& state) {
-  CHBeamKikaku table;
-  table.SetPath(Pattern().folder.c_str());
-  table.SetPatan(0);
-  const int count = table.GetCount();
-  double H = 9999;
+void BM_BareScan(benchmark::State& state) {
+  const HBeamRecord* records = Library().records;
+  double H = kMissingH;
   for (auto _ : state) {
     benchmark::DoNotOptimize(H);
-    double result = -1;
-    for (int i = 0; i < count; ++i) {
-      const HBeamRecord& e = table.Record(i);
-      if (H < e.H) break;
-      if (e.H == H && e.B == 100 && e.t1 == 6 && e.t2 == 8 && e.r == 8) result = e.A;
+    int found = -1;
+    for (int i = 0; i < kEntries; ++i) {
+      const HBeamRecord& e = records[i];
+      if (e.H == H && e.B == 100 && e.t1 == 6 && e.t2 == 8 && e.r == 8) found = i;
     }
-    benchmark::DoNotOptimize(result);
+    benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK(BM_BaselineScan);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_SetPatan)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareOpenRead)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetANotFound)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareScan)->Repetitions(9)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+  return bench::RunAndCheckRatios(
+             argc, argv,
+             {{"hbeam SetPatan / open+fstat+read+close", "BM_SetPatan", "BM_BareOpenRead", kSetPatanBound},
+              {"hbeam GetA not found / plain loop", "BM_GetANotFound", "BM_BareScan", kNotFoundBound}})
+             ? 0
+             : 1;
+}

@@ -1,114 +1,126 @@
-// Loading a full steel-pipe pattern (10000 records, 320000 bytes) and the
-// size lookup of a query, each beside the bare work it cannot avoid: one
-// read of the file, and a loop comparing D and t over the records.
-#include <benchmark/benchmark.h>
+// libpipetab.so's loading of a full pattern (10000 sizes, 320000 bytes) and
+// its not-found query, through the exports as a host calls them, each beside
+// the bare work it cannot avoid, on the same data in the same run:
+//   SetPatan against open + fstat + read + close of the same file (bound 1.5);
+//   GetA of a size below every entry (the whole table scanned) against a
+//     plain loop comparing D and t over the same array (bound 2).
+// GetA of the first entry (found at the end of the backward scan, then
+// computed) is reported only. Exit status 1 when a ratio is over its bound.
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "pipe_kikaku.h"
+#include "bare_read.h"
+#include "median_ratios.h"
+#include "pipetab.h"
+#include "table_library.h"
 
 namespace {
 
-// A folder with a full pattern of 10000 sizes, made once.
-struct FullPattern {
-  std::string folder;
-  std::string file;
-  FullPattern() {
-    char name[] = "/tmp/pipe-bench-XXXXXX";
-    folder = std::string(mkdtemp(name)) + "/";
-    std::FILE* names = std::fopen((folder + "KouName.ktb").c_str(), "wb");
-    std::fclose(names);
-    auto table = std::make_unique<CPipeKikaku>();
-    table->SetPath(folder.c_str());
-    table->SetPatan(0);
-    for (int i = 0; i < CPipeKikaku::kMaxKikaku; ++i)
-      table->AddKikaku(PipeRecord{100 + 0.5 * (i / 10), 6.0 + i % 10, 1, 1, i % 2, i % 2});
-    table->SortKikaku();
-    table->WritePatan();
-    file = folder + "Koukan0.ktb";
-  }
-  ~FullPattern() { std::filesystem::remove_all(folder); }
-};
-
-const FullPattern& Pattern() {
-  static FullPattern pattern;
-  return pattern;
-}
-
-std::unique_ptr<CPipeKikaku> LoadedTable() {
-  auto table = std::make_unique<CPipeKikaku>();
-  table->SetPath(Pattern().folder.c_str());
-  table->SetPatan(0);
-  return table;
-}
-
-void BM_SetPatanFull(benchmark::State& state) {
-  auto table = std::make_unique<CPipeKikaku>();
-  table->SetPath(Pattern().folder.c_str());
-  for (auto _ : state) {
-    table->SetPatan(0);
-    benchmark::DoNotOptimize(table->GetCount());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_SetPatanFull);
-
-void BM_BaselineOpenReadClose(benchmark::State& state) {
-  static PipeRecord records[CPipeKikaku::kMaxKikaku];
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(Pattern().file.c_str(), "rb");
-    std::size_t n = std::fread(records, sizeof(PipeRecord), CPipeKikaku::kMaxKikaku, f);
-    std::fclose(f);
-    benchmark::DoNotOptimize(n);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_BaselineOpenReadClose);
+constexpr int kEntries = 10000;  // the library's capacity
+constexpr double kSetPatanBound = 1.5;
+constexpr double kNotFoundBound = 2.0;
 
 // A diameter below every entry: the whole table is scanned.
 constexpr double kMissingD = 99.0;
 constexpr double kMissingT = 6.0;
 
+PipeRecord Size(int i) { return PipeRecord{100 + 0.5 * (i / 10), 6.0 + i % 10, 1, 1, i % 2, i % 3 == 0}; }
+
+// A folder with pipetab's name file and pattern 0 full, ascending by D,
+// then t, as the library keeps them; the library loaded on it.
+struct Pipetab {
+  std::string folder;
+  std::string file;
+  PipeRecord records[kEntries];  // what the file holds, for the baseline's loop
+  bench::TableLibrary library{PIPETAB_LIBRARY};
+  pipetab_SetPatan_fn SetPatan = library.Get<pipetab_SetPatan_fn>("SetPatan");
+  pipetab_GetKikakuSu_fn GetKikakuSu = library.Get<pipetab_GetKikakuSu_fn>("GetKikakuSu");
+  pipetab_GetA_fn GetA = library.Get<pipetab_GetA_fn>("GetA");
+
+  Pipetab() {
+    char name[] = "/tmp/pipe-bench-XXXXXX";
+    folder = std::string(mkdtemp(name)) + "/";
+    std::fclose(std::fopen((folder + "KouName.ktb").c_str(), "wb"));
+    file = folder + "Koukan0.ktb";
+    for (int i = 0; i < kEntries; ++i) records[i] = Size(i);
+    std::FILE* pattern = std::fopen(file.c_str(), "wb");
+    std::fwrite(records, sizeof records, 1, pattern);
+    std::fclose(pattern);
+    if (!library.Get<pipetab_SetPath_fn>("SetPath")(folder.c_str())) std::exit(2);
+    SetPatan(0);
+  }
+  ~Pipetab() { std::filesystem::remove_all(folder); }
+};
+
+Pipetab& Library() {
+  static Pipetab pipetab;
+  return pipetab;
+}
+
+void BM_SetPatan(benchmark::State& state) {
+  Pipetab& pipetab = Library();
+  for (auto _ : state) {
+    pipetab.SetPatan(0);
+    benchmark::ClobberMemory();
+  }
+  if (pipetab.GetKikakuSu() != kEntries) state.SkipWithError("the pattern did not load");
+}
+
+void BM_BareOpenRead(benchmark::State& state) {
+  static PipeRecord buffer[kEntries];
+  const std::string& file = Library().file;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bench::BareRead(file.c_str(), buffer, sizeof buffer));
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_GetANotFound(benchmark::State& state) {
-  auto table = LoadedTable();
+  Pipetab& pipetab = Library();
   double D = kMissingD;
   for (auto _ : state) {
     benchmark::DoNotOptimize(D);
-    benchmark::DoNotOptimize(table->GetA(D, kMissingT, 0, 0));
+    benchmark::DoNotOptimize(pipetab.GetA(D, kMissingT, 0, 0));
   }
 }
-BENCHMARK(BM_GetANotFound);
 
-// The first entry: found only at the end of the backward scan, then computed.
-void BM_GetAFoundFirst(benchmark::State& state) {
-  auto table = LoadedTable();
-  double D = table->Record(0).D, t = table->Record(0).t;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(D);
-    benchmark::DoNotOptimize(table->GetA(D, t, 0, 0));
-  }
-}
-BENCHMARK(BM_GetAFoundFirst);
-
-void BM_BaselineScan(benchmark::State& state) {
-  auto table = LoadedTable();
-  const PipeRecord* records = table->Records();
-  const int count = table->GetCount();
+void BM_BareScan(benchmark::State& state) {
+  const PipeRecord* records = Library().records;
   double D = kMissingD;
   for (auto _ : state) {
     benchmark::DoNotOptimize(D);
     int found = -1;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < kEntries; ++i)
       if (records[i].D == D && records[i].t == kMissingT) found = i;
     benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK(BM_BaselineScan);
+
+void BM_GetAFoundFirst(benchmark::State& state) {
+  Pipetab& pipetab = Library();
+  double D = pipetab.records[0].D;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(D);
+    benchmark::DoNotOptimize(pipetab.GetA(D, pipetab.records[0].t, 0, 0));
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_SetPatan)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareOpenRead)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetANotFound)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareScan)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetAFoundFirst)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  return bench::RunAndCheckRatios(
+             argc, argv,
+             {{"pipe SetPatan / open+fstat+read+close", "BM_SetPatan", "BM_BareOpenRead", kSetPatanBound},
+              {"pipe GetA not found / plain loop", "BM_GetANotFound", "BM_BareScan", kNotFoundBound}})
+             ? 0
+             : 1;
+}

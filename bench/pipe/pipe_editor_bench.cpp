@@ -1,22 +1,26 @@
-// The steel-pipe editor's heavy paths on a full pattern, each beside the bare
-// work it cannot avoid, in the same run:
+// The steel-pipe editor's heavy paths on a full pattern, through the
+// editor's own operations, each beside the bare work it cannot avoid on the
+// same data in the same run:
 //   FillGrid of 10000 entries (four properties, ten cell texts, the filter
 //     pass with no filter set) against a loop that computes the same four
-//     properties and formats the same ten texts with snprintf into an array
-//     (bound 3);
-//   the CSV import's line loop (read, parse, range, duplicate, store, one
-//     sort) over 10000 lines, in the kind's order and shuffled, against a loop
-//     that reads the file and parses its fields with strtod (bound 5);
+//     properties and writes the same fixed-width texts with std::to_chars
+//     into an array (bound 3);
+//   ImportCsv of a file of 10000 lines (the file dialog answered at once:
+//     read, parse, range, duplicate, store, one sort), in the kind's order
+//     and shuffled, against reading the same file into one buffer and
+//     parsing its fields with strtod (bound 5). The refill that ends the
+//     import runs, but off the clock: it is the fill measured above;
 //   one entry added to a table that holds 9999 (reported only).
 // Exit status 1 when a median ratio is above its bound.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,10 +32,10 @@
 #include "pipe_ids.h"
 #include "pipe_kikaku.h"
 #include "pipe_table_dlg.h"
-#include "text_helpers.h"
 #include "uikit/backend.h"
 #include "uikit/module.h"
 #include "uikit/resources.h"
+#include "bare_read.h"
 #include "median_ratios.h"
 
 extern const uikit::ResourceTable kPipeResources;
@@ -49,7 +53,8 @@ int g_anchor;
 
 PipeRecord Size(int i) { return PipeRecord{100 + 0.5 * (i / 10), 6.0 + i % 10, 1, 1, i % 2, i % 3 == 0}; }
 
-// Quiet answers for the message boxes (none is expected).
+// Quiet answers for the message boxes (none is expected); the open dialog
+// chooses `file`.
 class QuietBackend final : public uikit::Backend {
  public:
   const char* name() const override { return "bench"; }
@@ -57,15 +62,28 @@ class QuietBackend final : public uikit::Backend {
     ++boxes;
     return uikit::DefaultAnswer(box.style);
   }
-  int ShowFileDialog(const uikit::FileDialogRequest&, std::string*) override { return IDCANCEL; }
+  int ShowFileDialog(const uikit::FileDialogRequest&, std::string* path) override {
+    *path = file;
+    return IDOK;
+  }
   int boxes = 0;
+  std::string file;
 };
 
-// The editor's dialog with what the benchmarks reach: the import's end.
+// The editor's dialog with what the benchmarks reach: the state after a save,
+// so that each import starts without the question, and its fill, which an
+// import's timing can leave out.
 class BenchDialog : public CPipeTableDlg {
  public:
   using CPipeTableDlg::CPipeTableDlg;
-  void EndImport() { FinishImport(); }
+  void MarkSaved() { m_bModified = false; }
+  CSpreadSheet& Grid() { return m_grid; }
+  void FillGrid() override {
+    if (m_untimedFill) m_untimedFill->PauseTiming();
+    CPipeTableDlg::FillGrid();
+    if (m_untimedFill) m_untimedFill->ResumeTiming();
+  }
+  benchmark::State* m_untimedFill = nullptr;  // the benchmark whose clock a fill stops
 };
 
 // A folder with a full pattern, the library's module, the dialog created
@@ -130,77 +148,116 @@ Editor& TheEditor() {
   return editor;
 }
 
+// The full pattern as the file holds it: the benchmarks run interleaved, and
+// the add leaves one entry fewer.
+void Reload(Editor& editor) { editor.table->SetPatan(0); }
+
 void BM_FillGrid(benchmark::State& state) {
   Editor& editor = TheEditor();
   if (!editor.dialog) return state.SkipWithError("no dialog");
+  Reload(editor);
   for (auto _ : state) editor.dialog->FillGrid();
+}
+
+// The cell texts of one entry as the bare work writes them: the same
+// values, laid out in the same fixed widths.
+struct RowTexts {
+  char cells[pipe::kColumns][12];
+};
+
+// value as to_chars writes it in that format and precision, its integer
+// part ending `right` characters before the edge of a field `width` wide,
+// blanks around: AdjustPointStr's layout.
+void Lay(char* out, double value, std::chars_format format, int precision, int width, int right) {
+  char digits[32];
+  const char* begin = digits;
+  const char* end = std::to_chars(digits, digits + sizeof digits, value, format, precision).ptr;
+  const char* point = std::find(begin, end, '.');
+  const int integer = int(point - digits), fraction = int(end - point);
+  const int left = width - right - integer;
+  std::memset(out, ' ', std::size_t(width));
+  std::memcpy(out + left, digits, std::size_t(integer + fraction));
+  out[width] = '\0';
+}
+
+void BareRow(const PipeRecord& r, RowTexts* row) {
+  const double D = f8_45(r.D, 0.1), t = f8_45(r.t, 0.1);
+  const double A = f8_45(CalcPipeArea(D, t, 0, 0), 0.1), W = CalcPipeMass(D, t, 0, 0);
+  const double I = CalcPipeI(D, t, 0, 0), Z = CalcPipeZ(D, t, 0, 0);
+  Lay(row->cells[0], D, std::chars_format::fixed, 1, 7, 2);
+  Lay(row->cells[1], t, std::chars_format::fixed, 1, 7, 2);
+  Lay(row->cells[2], A, std::chars_format::fixed, 1, 7, 2);
+  Lay(row->cells[3], W, std::chars_format::general, W >= 1000 ? 4 : 3, 9, 4);
+  *std::to_chars(row->cells[4], row->cells[4] + 11, I, std::chars_format::fixed, 0).ptr = '\0';
+  *std::to_chars(row->cells[5], row->cells[5] + 11, Z, std::chars_format::fixed, 0).ptr = '\0';
+  const int32_t flags[] = {r.zaisithu400, r.zaisithu490, r.zaisithu520, r.zaisithu570};
+  for (int g = 0; g < 4; ++g) std::memcpy(row->cells[6 + g], flags[g] ? "*" : "", flags[g] ? 2 : 1);
+}
+
+// The cells the bare fill writes and the grid shows differ in; 0 when the
+// baseline does the grid's work exactly.
+int CellsUnlikeTheGrid(Editor& editor, const RowTexts* texts) {
+  editor.dialog->FillGrid();
+  int unlike = 0;
+  for (int row = 1; row <= kEntries; ++row)
+    for (int col = 1; col <= pipe::kColumns; ++col) {
+      editor.dialog->Grid().SetRow(row);
+      editor.dialog->Grid().SetCol(col);
+      unlike += editor.dialog->Grid().GetText() != texts[row - 1].cells[col - 1];
+    }
+  return unlike;
 }
 
 void BM_BareFill(benchmark::State& state) {
   Editor& editor = TheEditor();
-  static char texts[kEntries][pipe::kColumns][32];
+  if (!editor.dialog) return state.SkipWithError("no dialog");
+  static RowTexts texts[kEntries];
+  Reload(editor);
   const PipeRecord* records = editor.table->Records();
   for (auto _ : state) {
-    for (int i = 0; i < kEntries; ++i) {
-      const PipeRecord& r = records[i];
-      const double D = f8_45(r.D, 0.1), t = f8_45(r.t, 0.1);
-      const double A = f8_45(CalcPipeArea(D, t, 0, 0), 0.1), W = CalcPipeMass(D, t, 0, 0);
-      const double I = CalcPipeI(D, t, 0, 0), Z = CalcPipeZ(D, t, 0, 0);
-      char(&row)[pipe::kColumns][32] = texts[i];
-      std::snprintf(row[0], 32, "%7.1f", D);
-      std::snprintf(row[1], 32, "%7.1f", t);
-      std::snprintf(row[2], 32, "%7.1f", A);
-      std::snprintf(row[3], 32, "%9.3f", W);
-      std::snprintf(row[4], 32, "%.0f", I);
-      std::snprintf(row[5], 32, "%.0f", Z);
-      const int flags[] = {r.zaisithu400, r.zaisithu490, r.zaisithu520, r.zaisithu570};
-      for (int g = 0; g < 4; ++g) std::snprintf(row[6 + g], 32, "%s", flags[g] ? "*" : "");
-    }
+    for (int i = 0; i < kEntries; ++i) BareRow(records[i], &texts[i]);
     benchmark::DoNotOptimize(texts);
     benchmark::ClobberMemory();
   }
+  if (const int unlike = CellsUnlikeTheGrid(editor, texts))
+    state.SkipWithError((std::to_string(unlike) + " texts unlike the grid's").c_str());
 }
 
-// The import's line loop as ImportCsv runs it, without the file dialog and
-// the refill.
-void ImportLines(benchmark::State& state, const std::string& path) {
+// The editor's import: the file dialog answered with the path at once.
+void Import(benchmark::State& state, const std::string& path) {
   Editor& editor = TheEditor();
   if (!editor.dialog) return state.SkipWithError("no dialog");
-  char line[CListBaseDlg::kCsvLineBuffer];
+  editor.backend.file = path;
+  editor.dialog->m_untimedFill = &state;
   for (auto _ : state) {
-    editor.table->ClearKikakuAll();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    int lineNo = 1;
-    while (std::fgets(line, sizeof line, f)) {
-      StripNewline(line);
-      if (!editor.dialog->ImportCsvLine(lineNo++, line)) break;
-    }
-    std::fclose(f);
-    editor.dialog->EndImport();
-    if (editor.table->GetCount() != kEntries) state.SkipWithError("lines lost");
+    editor.dialog->MarkSaved();
+    editor.dialog->ImportCsv();
   }
+  editor.dialog->m_untimedFill = nullptr;
+  if (editor.table->GetCount() != kEntries || editor.dialog->Grid().GetMaxRows() != kEntries)
+    state.SkipWithError("lines lost");
 }
 
-void BM_ImportOrdered(benchmark::State& state) { ImportLines(state, TheEditor().ordered); }
-void BM_ImportShuffled(benchmark::State& state) { ImportLines(state, TheEditor().shuffled); }
+void BM_ImportOrdered(benchmark::State& state) { Import(state, TheEditor().ordered); }
+void BM_ImportShuffled(benchmark::State& state) { Import(state, TheEditor().shuffled); }
 
+// The whole file into one buffer, then each line's six fields with strtod.
 void BM_BareRead(benchmark::State& state) {
   const std::string& path = TheEditor().shuffled;
-  char line[CListBaseDlg::kCsvLineBuffer];
+  static char buffer[kEntries * 64];
   static double values[kEntries][kFields];
   for (auto _ : state) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    int n = 0;
-    while (std::fgets(line, sizeof line, f) && n < kEntries) {
-      char* p = line;
+    buffer[bench::BareRead(path.c_str(), buffer, sizeof buffer - 1)] = '\0';
+    char* p = buffer;
+    for (int n = 0; n < kEntries && *p; ++n) {
       for (double& value : values[n]) {
         value = std::strtod(p, &p);
         if (*p == ',') ++p;
       }
-      ++n;
+      while (*p == '\r' || *p == '\n') ++p;
     }
-    std::fclose(f);
     benchmark::DoNotOptimize(values);
+    benchmark::ClobberMemory();
   }
 }
 
@@ -209,7 +266,7 @@ void BM_BareRead(benchmark::State& state) {
 void BM_AddToFullButOne(benchmark::State& state) {
   Editor& editor = TheEditor();
   if (!editor.dialog) return state.SkipWithError("no dialog");
-  editor.table->SetPatan(0);
+  Reload(editor);
   editor.table->DeleteKikaku(kEntries / 2);
   CPipeEditDlg entry;
   entry.m_data = PipeRecord{100.0 + 0.5 * (kEntries / 20) + 0.2, 3.0, 1, 0, 0, 0};
@@ -220,6 +277,7 @@ void BM_AddToFullButOne(benchmark::State& state) {
     editor.table->DeleteKikaku(row - 1);
     state.ResumeTiming();
   }
+  Reload(editor);
 }
 
 }  // namespace
@@ -235,9 +293,9 @@ int main(int argc, char** argv) {
   bench::MedianReporter reporter;
   const bool held = bench::RunAndCheckRatios(
       argc, argv,
-      {{"FillGrid / bare fill", "BM_FillGrid", "BM_BareFill", kFillBound},
-       {"import in order / bare read", "BM_ImportOrdered", "BM_BareRead", kImportBound},
-       {"import shuffled / bare read", "BM_ImportShuffled", "BM_BareRead", kImportBound}},
+      {{"pipe FillGrid / to_chars fill", "BM_FillGrid", "BM_BareFill", kFillBound},
+       {"pipe CSV import in order / strtod from one buffer", "BM_ImportOrdered", "BM_BareRead", kImportBound},
+       {"pipe CSV import shuffled / strtod from one buffer", "BM_ImportShuffled", "BM_BareRead", kImportBound}},
       &reporter);
   if (const double add = reporter.Median("BM_AddToFullButOne"); add > 0)
     std::printf("one add to 9999 entries, median: %.0f us\n", add);

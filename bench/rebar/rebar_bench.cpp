@@ -1,77 +1,108 @@
-// GetA of a listed bar beside the bare scan it cannot avoid (finding the
-// diameter in the same array) and beside the area formula alone, whose
-// decimal rounding is most of a query's time.
-#include <benchmark/benchmark.h>
+// librebartab.so's loading of the thirteen bars of JIS G 3112 and its
+// queries, through the exports as a host calls them, on the same data in the
+// same run: SetPatan against open + fstat + read + close of the same file
+// (bound 1.5). Reported only: GetA of a diameter no bar has beside a plain
+// loop over the same thirteen bars (at thirteen, the call's own fixed cost,
+// the library's module scope and checks, is most of it, so their ratio says
+// nothing of the scan), and GetA of the last bar beside the area formula
+// alone (its decimal rounding is most of a found query's time). Exit status
+// 1 when the ratio is over its bound.
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bare_read.h"
+#include "median_ratios.h"
 #include "rebar_formulas.h"
-#include "rebar_kikaku.h"
+#include "rebartab.h"
+#include "table_library.h"
 
 namespace {
 
-// The thirteen bars of JIS G 3112 as pattern 0 of a folder, made once.
-struct BarPattern {
+constexpr double kSetPatanBound = 1.5;
+constexpr BarRecord kBars[] = {{6, 6.35},  {10, 9.53}, {13, 12.7}, {16, 15.9}, {19, 19.1}, {22, 22.2}, {25, 25.4},
+                               {29, 28.6}, {32, 31.8}, {35, 34.9}, {38, 38.1}, {41, 41.3}, {51, 50.8}};
+constexpr int kBarCount = sizeof kBars / sizeof kBars[0];
+constexpr double kLastDiameter = 50.8;
+constexpr double kMissingDiameter = 60.0;
+
+// A folder with the bars as pattern 0; the library loaded on it.
+struct Rebartab {
   std::string folder;
-  BarPattern() {
+  std::string file;
+  bench::TableLibrary library{REBARTAB_LIBRARY};
+  rebartab_SetPatan_fn SetPatan = library.Get<rebartab_SetPatan_fn>("SetPatan");
+  rebartab_GetKikakuSu_fn GetKikakuSu = library.Get<rebartab_GetKikakuSu_fn>("GetKikakuSu");
+  rebartab_GetA_fn GetA = library.Get<rebartab_GetA_fn>("GetA");
+
+  Rebartab() {
     char name[] = "/tmp/rebar-bench-XXXXXX";
     folder = std::string(mkdtemp(name)) + "/";
-    std::FILE* names = std::fopen((folder + "TetuName.ktb").c_str(), "wb");
-    std::fclose(names);
-    CBarKikaku table;
-    table.SetPath(folder.c_str());
-    table.SetPatan(0);
-    const BarRecord bars[] = {{6, 6.35},  {10, 9.53}, {13, 12.7}, {16, 15.9}, {19, 19.1}, {22, 22.2}, {25, 25.4},
-                              {29, 28.6}, {32, 31.8}, {35, 34.9}, {38, 38.1}, {41, 41.3}, {51, 50.8}};
-    for (const BarRecord& bar : bars) table.AddKikaku(bar);
-    table.WritePatan();
+    std::fclose(std::fopen((folder + "TetuName.ktb").c_str(), "wb"));
+    file = folder + "Tetu0.ktb";
+    std::FILE* pattern = std::fopen(file.c_str(), "wb");
+    std::fwrite(kBars, sizeof kBars, 1, pattern);
+    std::fclose(pattern);
+    if (!library.Get<rebartab_SetPath_fn>("SetPath")(folder.c_str())) std::exit(2);
+    SetPatan(0);
   }
-  ~BarPattern() { std::filesystem::remove_all(folder); }
+  ~Rebartab() { std::filesystem::remove_all(folder); }
 };
 
-const BarPattern& Pattern() {
-  static BarPattern pattern;
-  return pattern;
+Rebartab& Library() {
+  static Rebartab rebartab;
+  return rebartab;
 }
 
-// D51, the last bar: the scan runs over the whole table.
-constexpr double kLastDiameter = 50.8;
-
-void BM_GetAFound(benchmark::State& state) {
-  CBarKikaku table;
-  table.SetPath(Pattern().folder.c_str());
-  table.SetPatan(0);
-  double d = kLastDiameter;
+void BM_SetPatan(benchmark::State& state) {
+  Rebartab& rebartab = Library();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(d);
-    benchmark::DoNotOptimize(table.GetA(d));
+    rebartab.SetPatan(0);
+    benchmark::ClobberMemory();
+  }
+  if (rebartab.GetKikakuSu() != kBarCount) state.SkipWithError("the pattern did not load");
+}
+
+void BM_BareOpenRead(benchmark::State& state) {
+  static BarRecord buffer[kBarCount];
+  const std::string& file = Library().file;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bench::BareRead(file.c_str(), buffer, sizeof buffer));
+    benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_GetAFound);
 
-void BM_BaselineScan(benchmark::State& state) {
-  CBarKikaku table;
-  table.SetPath(Pattern().folder.c_str());
-  table.SetPatan(0);
-  const int count = table.GetCount();
-  double d = kLastDiameter;
+void BM_GetANotFound(benchmark::State& state) {
+  Rebartab& rebartab = Library();
+  double d = kMissingDiameter;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(rebartab.GetA(d));
+  }
+}
+
+void BM_BareScan(benchmark::State& state) {
+  double d = kMissingDiameter;
   for (auto _ : state) {
     benchmark::DoNotOptimize(d);
     int found = -1;
-    for (int i = 0; i < count; ++i)
-      if (table.Record(i).d == d) {
-        found = i;
-        break;
-      }
+    for (int i = 0; i < kBarCount; ++i)
+      if (kBars[i].d == d) found = i;
     benchmark::DoNotOptimize(found);
   }
 }
-BENCHMARK(BM_BaselineScan);
 
-// What the query adds to the scan: the area formula and its rounding.
+void BM_GetALastBar(benchmark::State& state) {
+  Rebartab& rebartab = Library();
+  double d = kLastDiameter;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(rebartab.GetA(d));
+  }
+}
+
 void BM_AreaFormula(benchmark::State& state) {
   double d = kLastDiameter;
   for (auto _ : state) {
@@ -79,8 +110,19 @@ void BM_AreaFormula(benchmark::State& state) {
     benchmark::DoNotOptimize(CalcBarArea(d));
   }
 }
-BENCHMARK(BM_AreaFormula);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_SetPatan)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareOpenRead)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetANotFound)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareScan)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GetALastBar)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AreaFormula)->Repetitions(9)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+  return bench::RunAndCheckRatios(
+             argc, argv, {{"rebar SetPatan / open+fstat+read+close", "BM_SetPatan", "BM_BareOpenRead", kSetPatanBound}})
+             ? 0
+             : 1;
+}

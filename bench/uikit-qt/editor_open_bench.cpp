@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "pipetab.h"
+#include "ratio_line.h"
 #include "uikit/backend.h"
 #include "uikit/scripted_backend.h"
 #include "uikit/wnd.h"
@@ -236,7 +237,7 @@ int main(int argc, char** argv) {
   row("Qt, to the grid's paint", qt, "ms");
   row("scripted, to the shown dialog", scripted, "ms");
   row("ratio Qt / scripted", ratios, "");
-  const double ratio = Median(ratios);
-  std::printf("median ratio %.2f (bound %.1f)\n", ratio, kBound);
-  return ratio <= kBound ? 0 : 1;
+  char what[80];
+  std::snprintf(what, sizeof what, "Qt editor open / scripted open, %d entries", entries);
+  return bench::PrintRatio(what, Median(ratios), kBound) ? 0 : 1;
 }

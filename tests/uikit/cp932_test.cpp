@@ -1,6 +1,10 @@
 // Code page 932 conversions and character boundaries.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "uikit/cp932.h"
 
 TEST(Cp932Test, ConvertsBothWays) {
@@ -69,4 +73,48 @@ TEST(Cp932Test, CompareCountsADoubleByteCharacterAsOne) {
     EXPECT_EQ((forward > 0) - (forward < 0), c.sign) << uikit::Cp932ToUtf8(c.a) << " : " << uikit::Cp932ToUtf8(c.b);
     EXPECT_EQ((backward > 0) - (backward < 0), -c.sign) << uikit::Cp932ToUtf8(c.a);
   }
+}
+
+// ASCII texts are passed through without iconv: that is only right while
+// iconv itself maps every ASCII byte to the same byte both ways, so a text
+// that needs iconv, with all of them, proves it.
+TEST(Cp932Test, AsciiBytesAreTheSameInBothEncodings) {
+  std::string ascii;
+  for (int b = 0; b < 0x80; ++b) ascii.push_back(char(b));
+  EXPECT_EQ(uikit::Cp932ToUtf8(ascii), ascii);
+  EXPECT_EQ(uikit::Utf8ToCp932(ascii), ascii);
+  const std::string kanji = "表";  // 0x95 0x5C in code page 932
+  EXPECT_EQ(uikit::Cp932ToUtf8(ascii + kanji), ascii + "\xE8\xA1\xA8");
+  EXPECT_EQ(uikit::Utf8ToCp932(ascii + "\xE8\xA1\xA8"), ascii + kanji);
+}
+
+// The converters are kept from text to text: what one text leaves (a cut
+// sequence at its end) must not reach the next, in this thread or another.
+TEST(Cp932Test, EachTextConvertsAsIfAlone) {
+  struct Case {
+    std::string text;
+    std::string converted;
+    bool to_utf8;
+  };
+  const Case cases[] = {
+      {std::string("a\x81", 2), "a\xEF\xBF\xBD", true},  // cut at the end
+      {"表", "\xE8\xA1\xA8", true},
+      {"\xE8\xA1", "?", false},                          // cut at the end
+      {"\xE8\xA1\xA8", "表", false},
+      {"\xC3", "?", false},
+      {"a\xC3\x97", "a\x81\x7E", false},
+  };
+  auto wrong_in = [&] {
+    int wrong = 0;
+    for (int round = 0; round < 200; ++round)
+      for (const Case& c : cases)
+        wrong += (c.to_utf8 ? uikit::Cp932ToUtf8(c.text) : uikit::Utf8ToCp932(c.text)) != c.converted;
+    return wrong;
+  };
+  EXPECT_EQ(wrong_in(), 0);
+  int wrong_elsewhere[4] = {};
+  std::vector<std::thread> threads;
+  for (int& wrong : wrong_elsewhere) threads.emplace_back([&] { wrong = wrong_in(); });
+  for (std::thread& thread : threads) thread.join();
+  for (int wrong : wrong_elsewhere) EXPECT_EQ(wrong, 0);
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "application_cache.h"
 #include "dialog_widget.h"
 #include "fonts.h"
 #include "grid_view.h"
@@ -289,6 +291,33 @@ Qt::Alignment StaticAlignment(DWORD style) {
   }
 }
 
+// The width a caption needs in a font (and a room), measured once per
+// process: the same captions come back each time an editor opens, and laying
+// one out is a good part of building its dialog.
+struct MeasuredCaption {
+  QFont font;
+  QString text;
+  QSize room;
+  bool operator==(const MeasuredCaption& other) const {
+    return room == other.room && text == other.text && font == other.font;
+  }
+};
+
+size_t qHash(const MeasuredCaption& caption, size_t seed = 0) {
+  return qHashMulti(seed, caption.font, caption.text, caption.room.width(), caption.room.height());
+}
+
+template <typename Measure>
+int MeasuredOnce(const QFont& font, const QString& text, const QSize& room, Measure measure) {
+  auto& widths = ApplicationCache<QHash<MeasuredCaption, int>>();
+  MeasuredCaption caption{font, text, room};
+  const auto found = widths.constFind(caption);
+  if (found != widths.cend()) return *found;
+  const int width = measure();
+  widths.insert(std::move(caption), width);
+  return width;
+}
+
 // A text of the template (a static text, a label control). The stand-in font
 // may draw a caption a little wider than the template's font did: a caption
 // that its rectangle cannot hold is given the room it needs beside it, where
@@ -340,13 +369,15 @@ class StaticView final : public TextView {
  protected:
   int NeededWidth(const QRect& room) const override {
     const QString shown = WithoutMnemonics(CaptionText(window()));
-    const QFontMetrics metrics(m_label->font());
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, shown);
-    if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) return room.width();
-    int widest = 0;  // one line per line of the caption
-    for (const QString& line : shown.split(QLatin1Char('\n')))
-      widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest + 1;
+    return MeasuredOnce(m_label->font(), shown, room.size(), [&] {
+      const QFontMetrics metrics(m_label->font());
+      const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, shown);
+      if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) return room.width();
+      int widest = 0;  // one line per line of the caption
+      for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      return widest + 1;
+    });
   }
   void ApplyText() override {
     const QString caption = CaptionText(window());
@@ -362,11 +393,14 @@ class LabelView final : public TextView {
 
  protected:
   int NeededWidth(const QRect&) const override {
-    QTextDocument document;
-    document.setDefaultFont(m_label->font());
-    document.setDocumentMargin(0);
-    document.setHtml(Html());
-    return int(std::ceil(document.idealWidth())) + 1;
+    const QString html = Html();
+    return MeasuredOnce(m_label->font(), html, QSize(), [&] {
+      QTextDocument document;
+      document.setDefaultFont(m_label->font());
+      document.setDocumentMargin(0);
+      document.setHtml(html);
+      return int(std::ceil(document.idealWidth())) + 1;
+    });
   }
   void ApplyText() override {
     m_label->setText(Html());

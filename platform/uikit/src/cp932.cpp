@@ -49,13 +49,41 @@ int Cp932Compare(const char* a, const char* b) {
 
 namespace {
 
+// One converter per direction and thread, opened at its first use and kept:
+// a grid converts every cell text it shows, and opening iconv costs ten
+// times the conversion of a short text. Closed when the thread ends.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+  ~Converter() {
+    if (ready()) iconv_close(m_cd);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ready() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() const { return m_cd; }
+
+ private:
+  iconv_t m_cd;
+};
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // Converts with iconv; an input sequence it cannot take is replaced and skipped
 // (one byte, or a whole UTF-8 sequence), so that the rest still converts.
-std::string Convert(const char* to, const char* from, std::string_view text, std::string_view replacement,
+std::string Convert(const Converter& converter, std::string_view text, std::string_view replacement,
                     bool from_utf8) {
+  // Both encodings keep the 128 ASCII bytes as they are (a test holds iconv
+  // to it), so a grid's number texts need no converter; without one, the
+  // bytes are passed on.
+  if (IsAscii(text) || !converter.ready()) return std::string(text);
+  iconv_t cd = converter.get();
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // the initial state, whatever the last text left
   std::string out;
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);  // no converter: pass bytes on
   out.reserve(text.size() * 3 / 2 + 4);
   char* in = const_cast<char*>(text.data());
   std::size_t in_left = text.size();
@@ -79,14 +107,19 @@ std::string Convert(const char* to, const char* from, std::string_view text, std
     out.append(replacement);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  iconv_close(cd);
   return out;
 }
 
 }  // namespace
 
-std::string Cp932ToUtf8(std::string_view text) { return Convert("UTF-8", "CP932", text, "\xEF\xBF\xBD", false); }
+std::string Cp932ToUtf8(std::string_view text) {
+  thread_local const Converter to_utf8("UTF-8", "CP932");
+  return Convert(to_utf8, text, "\xEF\xBF\xBD", false);
+}
 
-std::string Utf8ToCp932(std::string_view text) { return Convert("CP932", "UTF-8", text, "?", true); }
+std::string Utf8ToCp932(std::string_view text) {
+  thread_local const Converter to_cp932("CP932", "UTF-8");
+  return Convert(to_cp932, text, "?", true);
+}
 
 }  // namespace uikit
