@@ -6,7 +6,8 @@
 // position (1-based, its grid row after the next fill) given back.
 //
 // Table needs IsKikakuExist, AddKikaku, SetKikaku (1-based), SortKikaku and
-// FindKikaku (1-based, -1 when none) on Record.
+// FindKikaku (1-based, -1 when none) on Record; the import's rule also
+// IsInInputRange.
 #include "uikit/wait_cursor.h"
 #include "uikit/wnd.h"
 
@@ -41,5 +42,18 @@ bool ChangeByRule(CWnd& owner, Table& table, const Record& record, int* row) {
   CWaitCursor wait_cursor;
   table.SortKikaku();
   *row = table.FindKikaku(record);
+  return true;
+}
+
+// One imported entry, parsed and rounded, as a CSV line gives it: the same
+// entry as one the table holds is skipped; one outside the entry dialog's
+// limits stops the import (false); any other is stored in its place in the
+// kind's order (a full table takes nothing).
+template <class Table, class Record>
+bool ImportByRule(Table& table, const Record& record) {
+  if (table.IsKikakuExist(record)) return true;
+  if (!table.IsInInputRange(record)) return false;
+  table.AddKikaku(record);
+  table.SortKikaku();
   return true;
 }

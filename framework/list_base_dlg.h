@@ -57,6 +57,12 @@ class CListBaseDlg : public CDialog {
   // every column 1..GetMaxCols.
   virtual void GetRowTexts(CStringList* texts);
   virtual bool ImportCsvLine(int lineNo, const char* line) = 0;  // false: the line is unreadable
+  // An import's lines run between these two, over the emptied table: a kind
+  // that keeps an index of its entries while it imports builds it in the
+  // first, and drops it, with the entries put in order, in the second.
+  // Base: nothing.
+  virtual void BeginImport() {}
+  virtual void EndImport() {}
   // Stores the entry confirmed in the dialog as a new entry; on true *row is
   // its grid row after the kind's ordering. False: nothing stored (the kind
   // has told the user why).

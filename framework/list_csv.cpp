@@ -117,6 +117,7 @@ void CListBaseDlg::ImportCsv() {
     return;
   }
   m_pTable->ClearKikakuAll();
+  BeginImport();
   for (int lineNo = 1; have_line; ++lineNo) {
     StripNewline(line);
     if (!ImportCsvLine(lineNo, line)) {
@@ -129,6 +130,7 @@ void CListBaseDlg::ImportCsv() {
     // A read that fails half way keeps what was taken, and says so.
     if (!have_line && std::ferror(file.get())) ShowCsvUnreadable(path, errno != 0 ? errno : EIO);
   }
+  EndImport();
   file.reset();
   ResetFilters();
   UpdateFilterIndicators();

@@ -187,11 +187,7 @@ bool CHBeamTableDlg::ImportCsvLine(int, const char* line) {
   d.yobinaH = f8_45(d.yobinaH, 1.0);
   d.yobinaB = f8_45(d.yobinaB, 1.0);
   CHBeamKikaku::RoundData(&d);
-  if (m_pKikaku->IsKikakuExist(d)) return true;  // the same section: skipped
-  if (!m_pKikaku->IsInInputRange(d)) return false;
-  m_pKikaku->AddKikaku(d);  // beyond 100 entries: dropped
-  m_pKikaku->SortKikaku();
-  return true;
+  return ImportByRule(*m_pKikaku, d);
 }
 
 bool CHBeamTableDlg::AddFromDialog(CEditBaseDlg* dialog, int* row) {

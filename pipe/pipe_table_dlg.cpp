@@ -116,13 +116,17 @@ CPipeTableDlg::SizeKey CPipeTableDlg::KeyOf(const PipeRecord& rec) {
   return SizeKey{f8_45(rec.D, kKeyStep) + 0.0, f8_45(rec.t, kKeyStep) + 0.0};
 }
 
-bool CPipeTableDlg::ImportCsvLine(int lineNo, const char* line) {
-  if (lineNo == 1) {
-    // A new import: the index starts from the entries the table holds.
-    m_importSizes.clear();
-    m_importSizes.reserve(std::size_t(CPipeKikaku::kMaxKikaku));
-    for (int i = 0; i < m_pKikaku->GetCount(); ++i) m_importSizes.insert(KeyOf(m_pKikaku->Record(i)));
-  }
+void CPipeTableDlg::BeginImport() {
+  // The index starts from the entries the table holds.
+  m_importSizes.clear();
+  m_importSizes.reserve(std::size_t(CPipeKikaku::kMaxKikaku));
+  for (int i = 0; i < m_pKikaku->GetCount(); ++i) m_importSizes.insert(KeyOf(m_pKikaku->Record(i)));
+  m_bImportUnsorted = false;
+}
+
+// The import's rule for one line (ImportByRule), with the duplicate test on
+// the index and the sort left to EndImport.
+bool CPipeTableDlg::ImportCsvLine(int, const char* line) {
   if (CountCsvSeparators(line) != kCsvFields - 1) return false;
   PipeRecord record{};
   int pos = 0;
@@ -143,7 +147,7 @@ bool CPipeTableDlg::ImportCsvLine(int lineNo, const char* line) {
   return true;
 }
 
-void CPipeTableDlg::FinishImport() {
+void CPipeTableDlg::EndImport() {
   m_importSizes.clear();
   if (!m_bImportUnsorted) return;
   m_pKikaku->SortKikaku();
@@ -196,7 +200,6 @@ void CPipeTableDlg::FillGrid() {
 void CPipeTableDlg::EnableButtons() { EnableEntryButtons({&m_btnDelete, &m_btnChange, &m_btnExport}); }
 
 void CPipeTableDlg::RefreshView() {
-  FinishImport();
   EnableButtons();
   CListBaseDlg::RefreshView();
 }

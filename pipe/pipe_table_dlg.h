@@ -24,14 +24,16 @@ class CPipeTableDlg : public CListBaseDlg {
   int GetFilterListIndex(int col) override;
   void ResetFilters() override;
   void GetRowTexts(CStringList* texts) override;
-  // The rules of one line, with the duplicate test on an index of the sizes
-  // and the order restored once, by the refresh that ends every import.
+  // An import keeps an index of the sizes for its duplicate test and puts
+  // the entries in order once, at its end.
+  void BeginImport() override;
   bool ImportCsvLine(int lineNo, const char* line) override;
+  void EndImport() override;
   bool AddFromDialog(CEditBaseDlg* dialog, int* row) override;
   bool ChangeFromDialog(CEditBaseDlg* dialog, int* row) override;
   void LoadIntoDialog(CEditBaseDlg* dialog, int row) override;
   void FillGrid() override;
-  void RefreshView() override;  // an import's pending sort, EnableButtons, then FillGrid
+  void RefreshView() override;  // EnableButtons, then FillGrid
   void UpdateFilterIndicators() override { MarkHeaders(); }
   BOOL OnInitDialog() override;
 
@@ -39,7 +41,6 @@ class CPipeTableDlg : public CListBaseDlg {
   void DoDataExchange(CDataExchange* dx) override;
   void EnableButtons();
   void MarkHeaders();
-  void FinishImport();  // the entries put in order after an import's lines
 
   void OnSelchangePatternCombo() { OnSelchangePattern(); }
   void OnPatternNames() { EditPatternNames(); }

@@ -100,11 +100,7 @@ bool CBarTableDlg::ImportCsvLine(int, const char* line) {
   int pos = 0;
   if (!ParseCsvDouble(&record.yobina, &pos, line) || !ParseCsvDouble(&record.d, &pos, line)) return false;
   CBarKikaku::RoundData(record);
-  if (m_pKikaku->IsKikakuExist(record)) return true;  // the same bar: skipped
-  if (!m_pKikaku->IsInInputRange(record)) return false;
-  m_pKikaku->AddKikaku(record);
-  m_pKikaku->SortKikaku();
-  return true;
+  return ImportByRule(*m_pKikaku, record);
 }
 
 bool CBarTableDlg::AddFromDialog(CEditBaseDlg* dialog, int* row) {

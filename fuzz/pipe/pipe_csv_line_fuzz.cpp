@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   table->AddKikaku(kPipe318x6);
 
   const std::string line = fuzz::CsvLineAsImported(data, size);
+  dialog->BeginImport();  // as the import does, over a table that already holds an entry
   const bool taken = dialog->ImportCsvLine(1, line.c_str());
   const int count = table->GetCount();
   if (count != 1 && !(taken && count == 2)) std::abort();
@@ -40,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       std::abort();
   }
   if (taken && (!dialog->ImportCsvLine(2, line.c_str()) || table->GetCount() != count)) std::abort();
+  dialog->EndImport();
   return 0;
 }

@@ -25,6 +25,12 @@ class CTestKindKikaku : public CKikakuBase {
   void GetKikakuData(int no, TestKindRecord* out);  // 1-based; the codes of CheckEntryNo on failure
   int FindKikaku(const TestKindRecord& rec) const;  // 1-based number of the first same plate, else -1
   bool IsKikakuExist(const TestKindRecord& rec) const { return FindKikaku(rec) > 0; }
+  // Within the entry dialog's limits, as an import must be.
+  bool IsInInputRange(const TestKindRecord& rec) const {
+    return rec.width >= testkind::kMinWidth && rec.width <= testkind::kMaxWidth &&
+           rec.thickness >= testkind::kMinThickness && rec.thickness <= testkind::kMaxThickness &&
+           rec.grade >= testkind::kMinGrade && rec.grade <= testkind::kMaxGrade;
+  }
   void AddKikaku(const TestKindRecord& rec);        // a full table takes nothing
   void SetKikaku(int no, const TestKindRecord& rec);  // entry no (1-based)
   void SortKikaku();

@@ -115,14 +115,7 @@ bool CTestKindTableDlg::ImportCsvLine(int, const char* line) {
   std::memcpy(record.mark, mark.GetString(), std::size_t(mark.GetLength()));
   record.width = Tenths(record.width);
   record.thickness = Tenths(record.thickness);
-  if (m_pKikaku->IsKikakuExist(record)) return true;  // the same plate: skipped
-  if (record.width < testkind::kMinWidth || record.width > testkind::kMaxWidth ||
-      record.thickness < testkind::kMinThickness || record.thickness > testkind::kMaxThickness ||
-      record.grade < testkind::kMinGrade || record.grade > testkind::kMaxGrade)
-    return false;
-  m_pKikaku->AddKikaku(record);
-  m_pKikaku->SortKikaku();
-  return true;
+  return ImportByRule(*m_pKikaku, record);
 }
 
 bool CTestKindTableDlg::AddFromDialog(CEditBaseDlg* dialog, int* row) {
