@@ -18,7 +18,10 @@ constexpr PCSteelBuild kBuilds[] = {{"strandtab", "PC鋼より線", "PCKou0.ktb"
 
 class PCSteelSaveFaultsTest : public PCSteelEditorTest, public ::testing::WithParamInterface<PCSteelBuild> {
  protected:
-  void SetUp() override { Open(GetParam()); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open(GetParam());
+  }
 };
 
 TEST_P(PCSteelSaveFaultsTest, SavingSurvivesAFailureAtEveryOperation) {
@@ -33,7 +36,7 @@ TEST_P(PCSteelSaveFaultsTest, SavingSurvivesAFailureAtEveryOperation) {
   editor.mainDialog = kMain;
   editor.reset = [&] {
     WriteFileBytes(file, sample);
-    library->Get<tablelib_SetPatan_fn>("SetPatan")(0);
+    setPatan(0);
   };
   editor.change = save_faults::DeleteFirstRow(kMain, kGrid, kDelete);
   editor.showsChange = [rows](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), rows - 1); };
