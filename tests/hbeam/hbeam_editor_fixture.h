@@ -23,7 +23,8 @@ class HBeamEditorTest : public TableEditorTest {
   std::vector<HBeamData> Entries() const { return TableEditorTest::Entries<HBeamData>(); }
   // The pattern file, read through a fresh library.
   std::vector<HBeamData> ReadPattern(int n) const { return EntriesReadAgain<HBeamData>(n); }
-  std::string PatternFile(int n) const { return folder.File("Hkou" + std::to_string(n) + ".ktb"); }
+  static std::string PatternName(int n) { return "Hkou" + std::to_string(n) + ".ktb"; }
+  std::string PatternFile(int n) const { return folder.File(PatternName(n)); }
 };
 
 // Steps and looks shared by the editor tests.

@@ -1,6 +1,7 @@
 // The editor fixture every kind's editor tests share.
 #include "table_editor_fixture.h"
 
+#include "save_fault_sweep.h"
 #include "uikit/file_store.h"
 #include "uikit/grid_control.h"
 #include "uikit/grid_model.h"
@@ -35,6 +36,46 @@ void TableEditorTest::OpenOnSamples(const std::string& name, int pattern) {
   ASSERT_NO_FATAL_FAILURE(Load(name));
   ASSERT_NO_FATAL_FAILURE(SetPath());
   setPatan(pattern);
+}
+
+void TableEditorTest::SweepSavesOfRowDeletion(const RowDeletion& deletion, int pattern,
+                                              const std::string& pattern_name) {
+  const std::string file = folder.File(pattern_name);
+  const std::string original = ReadFileBytes(file);
+  const long rows = getKikakuSu();
+  ASSERT_GT(rows, 1);
+  save_faults::Editor editor;
+  editor.ui = &ui;
+  editor.module = m_name;
+  editor.folder = folder.path();
+  editor.mainDialog = deletion.mainDialog;
+  editor.reset = [&] {
+    WriteFileBytes(file, original);
+    setPatan(pattern);
+  };
+  editor.change = save_faults::DeleteFirstRow(deletion.mainDialog, deletion.grid, deletion.deleteButton);
+  editor.showsChange = [rows, grid = deletion.grid](CDialog& main) {
+    EXPECT_EQ(save_faults::GridRows(main, grid), rows - 1);
+  };
+  editor.run = [this] { return editorDisp(); };
+  save_faults::Sweep(editor, save_faults::SaveByOk(file, deletion.mainDialog));
+}
+
+void TableEditorTest::ImportAndSave(const CsvImport& editor, int index, const std::string& csv, int stop_line) {
+  namespace script = uikit::script;
+  ui.Reset();
+  folder.Write("in.csv", csv);
+  ui.QueueFile(folder.File("in.csv"));
+  if (stop_line) Answer(IDOK);
+  ui.Queue(script::Select(editor.patternCombo, index));
+  ui.Queue(script::Click(editor.importButton));
+  ui.Queue(script::Click(IDOK));
+  EXPECT_EQ(editorDisp(), 1);
+  if (stop_line) {
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text,
+              "読み込めないデータです。\n" + std::to_string(stop_line) + "行目のデータが取り込めませんでした。");
+  }
 }
 
 void TableEditorTest::Queue(std::initializer_list<std::vector<uikit::ScriptStep>> parts) {

@@ -58,6 +58,26 @@ class TableEditorTest : public ScriptedUiTest {
   template <class Record>
   std::vector<Record> EntriesReadAgain(int n) const;
 
+  // "保存終了" through a failure at every operation of the file layer, the
+  // user's change being the delete of grid row 1 (save_fault_sweep.h): the
+  // pattern file whole or replaced, the deletion kept until a save goes
+  // through. The pattern is reopened from its file before every run.
+  struct RowDeletion {
+    UINT mainDialog;
+    int grid;
+    int deleteButton;
+  };
+  void SweepSavesOfRowDeletion(const RowDeletion& editor, int pattern, const std::string& pattern_name);
+
+  // A fresh run that imports csv (as the file in.csv of the folder) into
+  // the pattern at `index` of the pattern combo and saves it by OK. A line
+  // that stops the import (stop_line; 0: none) is said in the one box.
+  struct CsvImport {
+    int patternCombo;
+    int importButton;
+  };
+  void ImportAndSave(const CsvImport& editor, int index, const std::string& csv, int stop_line);
+
   // Steps and step lists queued in order.
   void Queue(std::initializer_list<std::vector<uikit::ScriptStep>> parts);
   void Answers(std::initializer_list<int> answers) {
