@@ -30,7 +30,10 @@ constexpr const char* kNewValue = "200";
 
 class AllowSaveFaultsTest : public AllowEditorTest, public ::testing::WithParamInterface<AllowEditor> {
  protected:
-  void SetUp() override { Open(GetParam().library); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open(GetParam().library);
+  }
 };
 
 TEST_P(AllowSaveFaultsTest, SavingSurvivesAFailureAtEveryOperation) {

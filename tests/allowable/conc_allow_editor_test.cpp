@@ -20,7 +20,10 @@ constexpr const char* kPatternFile = "Kyoyou_C0.ktb";
 
 class ConcAllowEditorTest : public AllowEditorTest {
  protected:
-  void SetUp() override { Open("concallowtab"); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open("concallowtab");
+  }
   std::vector<ConcAllowRecord> Rows() const { return ReadRecords<ConcAllowRecord>(kPatternFile); }
 };
 
@@ -28,7 +31,7 @@ bool SameValues(const ConcAllowRecord& a, const ConcAllowRecord& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 TEST_F(ConcAllowEditorTest, OpensOnElevenRowsWithZeroShownEmpty) {
   ui.Queue({Expect([](CDialog& main) {

@@ -24,11 +24,14 @@ constexpr const char* kPatternFile = "Kyoyou_K0.ktb";
 
 class SteelAllowEditorTest : public AllowEditorTest {
  protected:
-  void SetUp() override { Open("steelallowtab"); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open("steelallowtab");
+  }
   std::vector<SteelAllowRecord> Rows() const { return ReadRecords<SteelAllowRecord>(kPatternFile); }
 };
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 TEST_F(SteelAllowEditorTest, OpensOnFourGradesNamedByTheRowHeaders) {
   ui.Queue({Expect([](CDialog& main) {

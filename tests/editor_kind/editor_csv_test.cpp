@@ -32,7 +32,7 @@ Strings FilesIn(const std::string& folder) {
   return names;
 }
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 TEST_F(EditorTest, ExportWritesEveryEntryHiddenOrNotAndImportReproducesThem) {
   const std::string csv = folder.File("plates.csv");
@@ -102,7 +102,7 @@ TEST_F(EditorTest, AnExportThatCannotBeWrittenLeavesTheOldFile) {
 TEST_F(EditorTest, ImportCancelledAfterYesToTheSaveKeepsTheSaveAndNothingElse) {
   ui.QueueFileCancel();
   Answer(IDYES);
-  QueueSteps(ui, {editor::ChangeGrade(1, "9"),
+  Queue({editor::ChangeGrade(1, "9"),
                   {script::Click(kImport),
                    Expect([](CDialog& main) { EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"})); }),
                    script::Click(IDCANCEL)}});
@@ -118,7 +118,7 @@ TEST_F(EditorTest, ImportCancelledAfterYesToTheSaveKeepsTheSaveAndNothingElse) {
 // and the changes stay in memory, still modified.
 TEST_F(EditorTest, ImportWhoseSaveFailsStopsBeforeItsFileDialog) {
   Answers({IDYES, IDOK, IDNO});
-  QueueSteps(ui, {editor::ChangeGrade(1, "9"),
+  Queue({editor::ChangeGrade(1, "9"),
                   {editor::FailSaves(), script::Click(kImport), editor::AllowSaves(),
                    Expect([](CDialog& main) { EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"})); }),
                    script::Click(IDCANCEL)}});

@@ -25,7 +25,7 @@ constexpr char kAtsu[] = "\x8C\xFA";
 constexpr char kLeadByte = '\x81';
 const std::string kAsk = "のファイルが変更されています。保存しますか？";
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 std::string Unreadable(int line) {
   return "読み込めないデータです。\n" + std::to_string(line) + "行目のデータが取り込めませんでした。";
@@ -130,7 +130,7 @@ TEST_F(EditorTest, DamagedPatternFilesShowTheirWholeRecordsOnASwitch) {
 TEST_F(EditorTest, ASaveAfterAPartialLastRecordWritesTheWholeRecordsOnly) {
   const Records two = {{50, 4.5, 1, "P"}, {80, 6, 2, "Q"}};
   WriteFileBytes(PatternFile(1), Bytes(two) + std::string(sizeof(TestKindRecord) - 1, '\xFF'));
-  QueueSteps(ui, {{script::Select(kPatternCombo, 1)}, editor::ChangeGrade(2, "7"), {script::Click(IDOK)}});
+  Queue({{script::Select(kPatternCombo, 1)}, editor::ChangeGrade(2, "7"), {script::Click(IDOK)}});
   EXPECT_EQ(editorDisp(), 1);
   Records changed = two;
   changed[1].grade = 7;
@@ -166,7 +166,7 @@ TEST_F(EditorTest, DamagedNameFilesGiveBoundedNamesInTheCombo) {
     SetPath();
     setPatan(2);
     Answer(IDNO);
-    QueueSteps(ui, {{Expect([&c](CDialog& main) {
+    Queue({{Expect([&c](CDialog& main) {
                       EXPECT_EQ(editor::Control(main, kPatternCombo).items(), c.names);
                       EXPECT_EQ(editor::Control(main, kPatternCombo).selection(), 2);
                     })},

@@ -16,10 +16,10 @@ constexpr const char* kMainTitle = "テスト規格の編集";
 constexpr const char* kEditTitle = "テスト規格の入力";
 constexpr const char* kExists = "入力された規格は登録済みです。";
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 TEST_F(EditorTest, AnAddedEntryTakesItsPlaceInOrderAndBecomesTheActiveRow) {
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   editor::TypePlate("新", "120", "8", "4"),
                   {script::Enter().In(kEditDialog),
                    Expect([](CDialog& main) {
@@ -46,7 +46,7 @@ TEST_F(EditorTest, AFullTableRefusesTheAddBeforeTheEntryDialogOpens) {
 TEST_F(EditorTest, ADuplicateAddIsRefusedAfterOkAndChangesNothing) {
   Answer(IDOK);
   // The same plate at 0.1 mm as row 1, with another grade and mark.
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   editor::TypePlate("Z", "100.04", "5.96", "5"),
                   {script::Enter().In(kEditDialog),
                    Expect([](CDialog& main) { EXPECT_EQ(editor::Widths(main), (Strings{"100.0", "150.0", "200.0"})); }),
@@ -60,7 +60,7 @@ TEST_F(EditorTest, ADuplicateAddIsRefusedAfterOkAndChangesNothing) {
 
 TEST_F(EditorTest, AChangeMatchingAnotherEntryIsRefusedOneMatchingOnlyItselfIsTaken) {
   Answer(IDOK);
-  QueueSteps(ui, {// Row 1 made the same plate as row 2: refused.
+  Queue({// Row 1 made the same plate as row 2: refused.
                   {script::ClickCell(kGrid, 2, 1), script::Click(kChange),
                    Expect([](CDialog& edit) {
                      EXPECT_EQ(edit.m_hWnd->id(), int(kEditDialog));
@@ -135,7 +135,7 @@ TEST_F(EditorTest, CancellingTheEntryDialogLeavesEverything) {
   for (const uikit::ScriptStep& ending : endings) {
     SCOPED_TRACE(ending.Describe());
     ui.Reset();
-    QueueSteps(ui, {{script::DoubleClickCell(kGrid, 1, 2)},
+    Queue({{script::DoubleClickCell(kGrid, 1, 2)},
                     editor::TypePlate("", "10", "20", ""),  // values the check would refuse: it never runs
                     {ending.In(kEditDialog), script::Click(kAdd)},
                     editor::TypePlate("N", "120", "8", "4"),
@@ -168,7 +168,7 @@ TEST_F(EditorTest, TheFirstEmptyFieldInCheckOrderGetsTheFocus) {
     ui.Reset();
     Answer(IDOK);
     const int focus = c.focus;
-    QueueSteps(ui, {{script::Click(kAdd)},
+    Queue({{script::Click(kAdd)},
                     c.typed,
                     {script::Enter().In(kEditDialog), Expect([focus](CDialog& edit) {
                        EXPECT_EQ(edit.m_hWnd->id(), int(kEditDialog)) << "still open";
@@ -182,7 +182,7 @@ TEST_F(EditorTest, TheFirstEmptyFieldInCheckOrderGetsTheFocus) {
 
 TEST_F(EditorTest, TheKindsCheckKeepsTheDialogOpenWithItsFocus) {
   Answer(IDOK);
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   editor::TypePlate("M", "10", "20", "1"),
                   {script::Enter().In(kEditDialog),
                    Expect([](CDialog& edit) { EXPECT_EQ(editor::FocusId(edit), kThicknessEdit); })},

@@ -51,7 +51,7 @@ TEST_F(EditorTest, WithoutAFolderOrAValidPatternNoEditorOpens) {
 // file holds the change, and the table holds pattern 2 again, from its file.
 TEST_F(EditorTest, TheTableHoldsThePatternOfTheStartAgainAfterASaveInAnother) {
   WritePattern(2, {{110.0, 7.0, 1, "on disk"}});  // the table has read the old pattern 2 into memory
-  QueueSteps(ui, {{script::Inspect([](CDialog& main) {
+  Queue({{script::Inspect([](CDialog& main) {
                      EXPECT_EQ(editor::Control(main, kPatternCombo).selection(), 2);
                      EXPECT_EQ(editor::Widths(main), (std::vector<std::string>{"100.0", "150.0", "200.0"}));
                    }),
@@ -75,7 +75,7 @@ TEST_F(EditorTest, UnsavedChangesAreDroppedFromMemoryAfterTheRun) {
   for (bool disp : {true, false}) {
     SCOPED_TRACE(disp ? "EditorDisp" : "hyouji");
     ui.Reset();
-    QueueSteps(ui, {editor::ChangeGrade(1, "9"),
+    Queue({editor::ChangeGrade(1, "9"),
                     {script::Select(kPatternCombo, 5), script::Click(IDCANCEL).In(kMainDialog)}});
     Answer(IDNO);  // the switch offers to save pattern 2
     if (disp)

@@ -97,7 +97,7 @@ TEST_F(EditorTest, AFileReplacedBeforeItsFolderSyncFailedCountsAsSaved) {
   Records changed = kPattern2;
   changed[0].grade = 9;
   Answer(IDOK);
-  QueueSteps(ui, {editor::ChangeGrade(1, "9"),
+  Queue({editor::ChangeGrade(1, "9"),
                   {script::Inspect([](CDialog&) { uikit::file_faults::FailOperation(kOperations); }),
                    script::Click(IDOK).In(kMainDialog)}});
   EXPECT_EQ(editorDisp(), 1);

@@ -19,7 +19,7 @@ constexpr int kSelList = 6014;
 constexpr UINT kOption = 6502;
 constexpr int kComp1 = 6016, kValue1 = 6018, kOr = 6020;
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 bool Pushed(CDialog& main, int col) { return editor::Control(main, kFirstHeader + col - 1).check() == BST_CHECKED; }
 
 // A look at the open selection dialog: its items and its preselected position.
@@ -90,7 +90,7 @@ TEST_F(EditorTest, AnOrWithAnEmptySecondIsMarkedButHidesNothing) {
 // with nothing selected acts on "すべて" and remembers -1.
 TEST_F(EditorTest, HiddenRowsKeepTheirNumbersAndOkWithNothingSelectedShowsAll) {
   Answer(IDYES);  // the delete question
-  QueueSteps(ui, {{script::Click(kFirstHeader), script::Select(kSelList, 4).In(kSel), script::Click(IDOK).In(kSel),
+  Queue({{script::Click(kFirstHeader), script::Select(kSelList, 4).In(kSel), script::Click(IDOK).In(kSel),
                    Expect([](CDialog& main) {
                      EXPECT_EQ(editor::Widths(main), (Strings{"[100.0]", "[150.0]", "200.0"}));
                      EXPECT_TRUE(Pushed(main, 1));

@@ -1,42 +1,21 @@
 #pragma once
-// The test kind's library loaded as a host loads it, with the scripted
-// backend installed, a folder of six named patterns, and the editor opened
-// on pattern 2 ("厚板"). Every message box needs its answer queued (Answer)
-// before it appears; a box, step or file answer left over fails the test.
+// The test kind's library on the shared editor fixture: a folder of six
+// named patterns, and the editor opened on pattern 2 ("厚板").
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "loaded_library.h"
-#include "scripted_ui.h"
-#include "temp_folder.h"
+#include "table_editor_fixture.h"
 #include "testkind_ids.h"
 #include "testkindtab.h"
-#include "uikit/grid_control.h"
-#include "uikit/scripted_backend.h"
-#include "uikit/window.h"
-#include "uikit/wnd.h"
-
-// The scripted backend that also counts the top-level windows made from
-// each template: the busy notice is modeless and never runs a modal loop.
-class EditorBackend : public uikit::ScriptedBackend {
- public:
-  void WindowChanged(uikit::Window& window, uikit::WindowChange what) override;
-  int Created(UINT template_id) const;
-
- private:
-  std::map<UINT, int> m_created;
-};
 
 bool operator==(const TestKindRecord& a, const TestKindRecord& b);
 std::ostream& operator<<(std::ostream& out, const TestKindRecord& r);
 using Records = std::vector<TestKindRecord>;
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public TableEditorTest {
  protected:
   // Pattern 0 full (4 plates), 2 three plates, 3 an empty file, 4 three
   // plates of which two share a grade, 5 two plates; 1 has no file.
@@ -44,42 +23,18 @@ class EditorTest : public ::testing::Test {
   static constexpr const char* kNames = "標準\r\n薄板\r\n厚板\r\n空\r\n特注\r\n試験\r\n";
 
   void SetUp() override;
-  void TearDown() override;
 
   // A fresh library: no folder, no pattern.
-  void Reload();
-  void SetPath() { ASSERT_TRUE(setPath(folder.path().c_str())); }
+  void Reload() { Load("testkindtab"); }
 
-  // The exports.
-  tablelib_SetPath_fn setPath = nullptr;
-  tablelib_SetPatan_fn setPatan = nullptr;
-  tablelib_GetKikakuSu_fn getKikakuSu = nullptr;
-  testkindtab_GetKikakuData_fn getKikakuData = nullptr;
-  testkindtab_EditorDisp_fn editorDisp = nullptr;
-  testkindtab_hyouji_fn hyouji = nullptr;
   // The entries the table object holds now.
-  Records Entries();
+  Records Entries() const { return TableEditorTest::Entries<TestKindRecord>(); }
 
   // Pattern files.
-  void WritePattern(int n, const Records& records) const;
-  Records ReadPattern(int n) const;
-  std::string PatternFile(int n) const { return folder.File("KData" + std::to_string(n) + ".ktb"); }
-
-  // Boxes.
-  void Answer(int answer) { ui.QueueAnswer(answer); }
-  void Answers(std::initializer_list<int> answers) {
-    for (int a : answers) Answer(a);
-  }
-  std::vector<std::string> BoxTexts() const;  // code page 932, in order
-  void ExpectBox(std::size_t index, const std::string& text, const std::string& caption, UINT style,
-                 const std::string& owner_title) const;
-
-  EditorBackend ui;
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> library;
-
- private:
-  uikit::Backend* m_previous = nullptr;
+  static std::string PatternName(int n) { return "KData" + std::to_string(n) + ".ktb"; }
+  void WritePattern(int n, const Records& records) const { WriteRecords(PatternName(n), records); }
+  Records ReadPattern(int n) const { return ReadRecords<TestKindRecord>(PatternName(n)); }
+  std::string PatternFile(int n) const { return folder.File(PatternName(n)); }
 };
 
 // The commands of the grid's context menu 5500.
@@ -93,13 +48,14 @@ constexpr UINT kShowAll = 32774;
 // Steps and looks shared by the editor tests.
 namespace editor {
 
+using editor_view::Control;
+using editor_view::FocusId;
 // The texts of a grid column, rows 1..n; hidden rows in brackets.
-std::vector<std::string> Column(CDialog& dialog, long col);
-std::vector<std::string> Widths(CDialog& dialog);  // column 1
-// A control of the top-most dialog.
-uikit::Window& Control(CDialog& dialog, int id);
-long ActiveRow(CDialog& dialog);
-int FocusId(CDialog& dialog);  // 0: none
+inline std::vector<std::string> Column(CDialog& dialog, long col) {
+  return editor_view::Column(dialog, testkind::kGrid, col);
+}
+inline std::vector<std::string> Widths(CDialog& dialog) { return Column(dialog, 1); }
+inline long ActiveRow(CDialog& dialog) { return editor_view::ActiveRow(dialog, testkind::kGrid); }
 
 // The change of grid row `row`'s grade (double click, type, OK).
 std::vector<uikit::ScriptStep> ChangeGrade(long row, const std::string& grade);
@@ -111,6 +67,3 @@ uikit::ScriptStep FailSaves();
 uikit::ScriptStep AllowSaves();
 
 }  // namespace editor
-
-// Queues steps and step lists in order.
-void QueueSteps(uikit::ScriptedBackend& ui, std::initializer_list<std::vector<uikit::ScriptStep>> parts);

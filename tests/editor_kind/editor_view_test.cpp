@@ -20,7 +20,7 @@ namespace {
 constexpr UINT kSelDialog = 6503;  // the display selection of a column
 constexpr int kSelList = 6014;
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 // Header c's filter mark, as a drawing backend reads it.
 bool Pushed(CDialog& main, int col) { return editor::Control(main, kFirstHeader + col - 1).check() == BST_CHECKED; }

@@ -48,13 +48,8 @@ class HBeamDamagedInputTest : public HBeamEditorTest {
  protected:
   // A fresh library on the folder, on the JIS pattern.
   void Reload() {
-    library.reset();
-    library = std::make_unique<LoadedLibrary>("hbeamtab");
-    ASSERT_TRUE(library->loaded());
-    setPatan = library->Get<hbeamtab_SetPatan_fn>("SetPatan");
-    getKikakuSu = library->Get<hbeamtab_GetKikakuSu_fn>("GetKikakuSu");
-    editorDisp = library->Get<hbeamtab_EditorDisp_fn>("EditorDisp");
-    ASSERT_TRUE(library->Get<hbeamtab_SetPath_fn>("SetPath")(folder.path().c_str()));
+    ASSERT_NO_FATAL_FAILURE(Load("hbeamtab"));
+    ASSERT_NO_FATAL_FAILURE(SetPath());
     setPatan(kJisPattern);
   }
 };

@@ -22,7 +22,7 @@ const std::string kCalcQuestion = "標準断面寸法から断面特性（断面
 TEST_F(HBeamEditorTest, AnAddCalculatedFromTheDimensionsStoresTheLibrarysFormulas) {
   setPatan(kNoFilePattern);
   Answer(IDYES);
-  QueueSteps(ui, {{script::Click(kAdd),
+  Queue({{script::Click(kAdd),
                    Expect([](CDialog& edit) {
                      for (const InputControl& input : kInputControls) EXPECT_EQ(Text(edit, input.id), "") << input.id;
                    })},
@@ -81,10 +81,10 @@ TEST_F(HBeamEditorTest, TheDimensionCheckNamesTheFaultAndFocusesItsField) {
     SCOPED_TRACE(Readable(c.message));
     Answer(IDOK);
     const int focus = c.focus;
-    QueueSteps(ui, {{script::Click(kAdd)}});
+    Queue({{script::Click(kAdd)}});
     for (const auto& [id, text] : {std::pair{kHEdit, c.H}, {kBEdit, c.B}, {kT1Edit, c.t1}, {kT2Edit, c.t2}, {kREdit, c.r}})
       if (*text) ui.Queue(script::Type(id, text).In(kEditDialog));
-    QueueSteps(ui, {{script::Click(kCalc).In(kEditDialog),
+    Queue({{script::Click(kCalc).In(kEditDialog),
                      Expect([focus](CDialog& edit) {
                        EXPECT_EQ(FocusId(edit), focus);
                        EXPECT_EQ(Text(edit, kAEdit), "") << "nothing computed";
@@ -98,7 +98,7 @@ TEST_F(HBeamEditorTest, TheDimensionCheckNamesTheFaultAndFocusesItsField) {
 
 TEST_F(HBeamEditorTest, NoToTheQuestionAndAPassingBorderCaseComputeNothing) {
   Answer(IDNO);
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   hbeam_editor::Type({{kHEdit, "200"}, {kBEdit, "100"}, {kT1Edit, "5.5"}, {kT2Edit, "8"}, {kREdit, "47"},
                                       {kAEdit, "12"}}),
                   {script::Click(kCalc).In(kEditDialog),
@@ -114,7 +114,7 @@ TEST_F(HBeamEditorTest, NoToTheQuestionAndAPassingBorderCaseComputeNothing) {
 TEST_F(HBeamEditorTest, ACalculationOutOfRangeKeepsTheValuesBeforeItAndTheOldOnesAfter) {
   // A and W are in range, Ix is beyond 999000 cm4.
   Answers({IDYES, IDOK});
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   hbeam_editor::Type({{kHEdit, "999"}, {kBEdit, "500"}, {kT1Edit, "20"}, {kT2Edit, "40"}, {kREdit, "10"},
                                       {kIxEdit, "5"}, {kZyEdit, "7"}}),
                   {script::Click(kCalc).In(kEditDialog),
@@ -133,7 +133,7 @@ TEST_F(HBeamEditorTest, ACalculationOutOfRangeKeepsTheValuesBeforeItAndTheOldOne
 TEST_F(HBeamEditorTest, OkNeedsEveryFieldAndFocusesTheFirstEmptyOneInDataOrder) {
   setPatan(kNoFilePattern);
   Answers({IDYES, IDOK});
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   hbeam_editor::Type({{kHEdit, "200"}, {kBEdit, "100"}, {kT1Edit, "5.5"}, {kT2Edit, "8"}, {kREdit, "8"}}),
                   {script::Click(kCalc).In(kEditDialog), script::Enter().In(kEditDialog),
                    Expect([](CDialog& edit) {
@@ -147,7 +147,7 @@ TEST_F(HBeamEditorTest, OkNeedsEveryFieldAndFocusesTheFirstEmptyOneInDataOrder) 
 }
 
 TEST_F(HBeamEditorTest, TheNominalSizeFillsOnlyAnEmptyHOrB) {
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   hbeam_editor::Type({{kYobinaHEdit, "200"}, {kYobinaHEdit, "250"}, {kBEdit, "90"}, {kYobinaBEdit, "100"}}),
                   {Expect([](CDialog& edit) {
                      EXPECT_EQ(Text(edit, kHEdit), "200") << "filled once, then left alone";
@@ -164,7 +164,7 @@ TEST_F(HBeamEditorTest, TheNominalSizeFillsOnlyAnEmptyHOrB) {
 TEST_F(HBeamEditorTest, ATypedTextIsStoredAsTypedOrRefusedVisibly) {
   setPatan(kNoFilePattern);
   Answers({IDOK, IDOK, IDOK, IDYES, IDOK});
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   hbeam_editor::Type({{kYobinaHEdit, "1000"}}),
                   {Expect([](CDialog& edit) { EXPECT_EQ(Text(edit, kHEdit), "") << "nothing copied from a refused text"; })},
                   hbeam_editor::Type({{kYobinaHEdit, "200"}, {kBEdit, "abc"}, {kYobinaBEdit, "100"}, {kT1Edit, "5.555"},

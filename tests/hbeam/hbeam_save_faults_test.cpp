@@ -4,28 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "hbeam_editor_fixture.h"
-#include "save_fault_sweep.h"
 
 using namespace hbeam;
 
 namespace {
 
 TEST_F(HBeamEditorTest, SavingSurvivesAFailureAtEveryOperation) {
-  const std::string jis = ReadFileBytes(PatternFile(kJisPattern));
   const long rows = getKikakuSu();
-  save_faults::Editor editor;
-  editor.ui = &ui;
-  editor.module = "hbeamtab";
-  editor.folder = folder.path();
-  editor.mainDialog = kMainDialog;
-  editor.reset = [&] {
-    WriteFileBytes(PatternFile(kJisPattern), jis);
-    setPatan(kJisPattern);
-  };
-  editor.change = save_faults::DeleteFirstRow(kMainDialog, kGrid, kDelete);
-  editor.showsChange = [rows](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), rows - 1); };
-  editor.run = [&] { return editorDisp(); };
-  save_faults::Sweep(editor, save_faults::SaveByOk(PatternFile(kJisPattern), kMainDialog));
+  SweepSavesOfRowDeletion({kMainDialog, kGrid, kDelete}, kJisPattern, PatternName(kJisPattern));
   EXPECT_EQ(long(Entries().size()), rows - 1);
 }
 

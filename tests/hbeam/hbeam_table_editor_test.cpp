@@ -189,7 +189,7 @@ TEST_F(HBeamEditorTest, EditorDispRunsASessionEndToEnd) {
   ui.QueueFile(csv);
   ui.QueueFile(csv);
   Answers({IDYES, IDYES});  // the calculation, then the save offer on the pattern switch
-  QueueSteps(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
                   hbeam_editor::TypeH200x100(),
                   {script::Click(kCalc).In(kEditDialog), script::Enter().In(kEditDialog),
                    script::Click(kFirstHeader), script::Select(kSelectList, 1).In(kSelectDialog),

@@ -1,26 +1,14 @@
 #pragma once
-// A PC-steel library loaded as a host loads it, with the scripted backend
-// installed and a copy of the sample folder set as its folder on pattern 0.
-// Every message box needs its answer queued before it appears; an answer or
-// step left over fails the test.
+// A PC-steel library on the shared editor fixture, on a copy of the sample
+// folder, pattern 0.
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "loaded_library.h"
 #include "pcsteel.h"
-#include "scripted_ui.h"
-#include "tablelib.h"
-#include "temp_folder.h"
-#include "uikit/file_store.h"
-#include "uikit/grid_control.h"
-#include "uikit/grid_model.h"
-#include "uikit/scripted_backend.h"
-#include "uikit/window.h"
-#include "uikit/wnd.h"
+#include "table_editor_fixture.h"
 
 // One build: its library, kind caption and first pattern file.
 struct PCSteelBuild {
@@ -29,7 +17,7 @@ struct PCSteelBuild {
   const char* patternFile;
 };
 
-class PCSteelEditorTest : public ::testing::Test {
+class PCSteelEditorTest : public TableEditorTest {
  protected:
   static constexpr UINT kMain = 6606, kEdit = 6600;
   static constexpr int kGrid = 6607, kAdd = 6610, kChange = 6611, kDelete = 6613;
@@ -37,36 +25,11 @@ class PCSteelEditorTest : public ::testing::Test {
 
   void Open(const PCSteelBuild& build) {
     m_build = build;
-    ui.SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });
-    m_previous = uikit::InstallBackend(&ui);
-    uikit::file_faults::Clear();
-    folder.CopySamples();
-    library = std::make_unique<LoadedLibrary>(build.library);
-    ASSERT_TRUE(library->loaded());
-    editorDisp = library->Get<tablelib_EditorDisp_fn>("EditorDisp");
-    hyouji = library->Get<tablelib_hyouji_fn>("hyouji");
-    getKikakuSu = library->Get<tablelib_GetKikakuSu_fn>("GetKikakuSu");
-    ASSERT_TRUE(library->Get<tablelib_SetPath_fn>("SetPath")(folder.path().c_str()));
-    library->Get<tablelib_SetPatan_fn>("SetPatan")(0);
-  }
-
-  void TearDown() override {
-    uikit::file_faults::Clear();
-    library.reset();
-    EXPECT_EQ(ui.PendingAnswers(), 0u) << "answers queued for message boxes that never came";
-    EXPECT_EQ(ui.PendingSteps(), 0u) << "steps queued for dialogs that never came";
-    EXPECT_TRUE(uikit::TopLevelWindows().empty()) << "a window outlived the editor";
-    uikit::InstallBackend(m_previous);
+    OpenOnSamples(build.library);
   }
 
   // The entries of the pattern file.
-  std::vector<PCSteelRecord> FileEntries() const {
-    const std::string bytes = folder.Read(m_build.patternFile);
-    EXPECT_EQ(bytes.size() % sizeof(PCSteelRecord), 0u);
-    std::vector<PCSteelRecord> records(bytes.size() / sizeof(PCSteelRecord));
-    if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(PCSteelRecord));
-    return records;
-  }
+  std::vector<PCSteelRecord> FileEntries() const { return ReadRecords<PCSteelRecord>(m_build.patternFile); }
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
     for (const PCSteelRecord& r : FileEntries()) names.emplace_back(r.yobina, strnlen(r.yobina, sizeof r.yobina));
@@ -74,43 +37,16 @@ class PCSteelEditorTest : public ::testing::Test {
   }
   std::string File() const { return folder.Read(m_build.patternFile); }
 
-  uikit::ScriptedBackend ui;
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> library;
-  tablelib_EditorDisp_fn editorDisp = nullptr;
-  tablelib_hyouji_fn hyouji = nullptr;
-  tablelib_GetKikakuSu_fn getKikakuSu = nullptr;
-
  private:
   PCSteelBuild m_build{};
-  uikit::Backend* m_previous = nullptr;
 };
 
 namespace pcsteel_view {
 
-inline uikit::Window& Control(CDialog& dialog, int id) {
-  uikit::Window* control = dialog.m_hWnd->FindChild(id);
-  if (!control) {
-    ADD_FAILURE() << dialog.m_hWnd->Describe() << " has no control " << id;
-    return *dialog.m_hWnd;
-  }
-  return *control;
-}
-
+using editor_view::Control;
+using editor_view::FocusId;
 // The texts of grid column col, rows 1..n.
-inline std::vector<std::string> Column(CDialog& dialog, long col) {
-  std::vector<std::string> texts;
-  uikit::GridControl* grid = Control(dialog, 6607).grid();
-  if (!grid) return texts;
-  for (long row = 1; row <= grid->model().rowCount(); ++row) texts.emplace_back(grid->model().data(row, col));
-  return texts;
-}
-
-inline long ActiveRow(CDialog& dialog) {
-  uikit::GridControl* grid = Control(dialog, 6607).grid();
-  return grid ? grid->activeRow : -1;
-}
-
-inline int FocusId(CDialog& dialog) { return dialog.m_hWnd->focus() ? dialog.m_hWnd->focus()->id() : 0; }
+inline std::vector<std::string> Column(CDialog& dialog, long col) { return editor_view::Column(dialog, 6607, col); }
+inline long ActiveRow(CDialog& dialog) { return editor_view::ActiveRow(dialog, 6607); }
 
 }  // namespace pcsteel_view

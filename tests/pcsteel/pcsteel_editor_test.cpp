@@ -18,7 +18,7 @@ constexpr PCSteelBuild kStrand{"strandtab", "PC鋼より線", "PCKou0.ktb"};
 constexpr PCSteelBuild kBuilds[] = {
     kStrand, {"multistrandtab", "多重PC鋼より線", "Tajyu0.ktb"}, {"pcbartab", "異形PC鋼棒", "Ikei0.ktb"}};
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Expect;
 
 // The add of one entry; an empty text leaves its field empty.
 std::vector<uikit::ScriptStep> TypeEntry(const std::string& name, const std::string& a, const std::string& tus,
@@ -30,22 +30,20 @@ std::vector<uikit::ScriptStep> TypeEntry(const std::string& name, const std::str
   return steps;
 }
 
-void Queue(uikit::ScriptedBackend& ui, std::initializer_list<std::vector<uikit::ScriptStep>> parts) {
-  for (const auto& part : parts)
-    for (const auto& step : part) ui.Queue(step);
-}
-
 // ---------------------------------------------------------------- every build
 
 class PCSteelBuildEditorTest : public PCSteelEditorTest, public ::testing::WithParamInterface<PCSteelBuild> {
  protected:
-  void SetUp() override { Open(GetParam()); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open(GetParam());
+  }
 };
 
 TEST_P(PCSteelBuildEditorTest, OpensUnderItsCaptionAndSavesAnAddedEntry) {
   const std::string caption = GetParam().caption;
   const std::size_t before = FileEntries().size();
-  Queue(ui, {{Expect([&](CDialog& main) {
+  Queue({{Expect([&](CDialog& main) {
                 EXPECT_EQ(Readable(main.m_hWnd->text()), Readable(caption + "の規格"));
               }),
               script::Click(kAdd),
@@ -83,11 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Builds, PCSteelBuildEditorTest, ::testing::ValuesIn(kBu
 
 class StrandEditorTest : public PCSteelEditorTest {
  protected:
-  void SetUp() override { Open(kStrand); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open(kStrand);
+  }
 };
 
 TEST_F(StrandEditorTest, AnAddedEntryTakesItsPlaceByTheDigitRunsAndBecomesActive) {
-  Queue(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
              TypeEntry("7本より 11.1mm", "74.2", "130000", "110000"),
              {script::Enter().In(kEdit), Expect([](CDialog& main) {
                 EXPECT_EQ(Readable(pcsteel_view::Column(main, 1)[2]), Readable("7本より 11.1mm"));
@@ -108,7 +109,7 @@ TEST_F(StrandEditorTest, ADuplicateAddIsRefusedAfterOk) {
   const std::string before = File();
   ui.QueueAnswer(IDOK);
   // Row 1 again, its name with blanks around it and A within 0.01.
-  Queue(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
              TypeEntry(" 7本より 9.3mm ", "51.6", "88800", "75500"),
              {script::Enter().In(kEdit), script::Click(IDOK)}});
   EXPECT_EQ(editorDisp(), 0) << "nothing was modified";
@@ -121,7 +122,7 @@ TEST_F(StrandEditorTest, ADuplicateAddIsRefusedAfterOk) {
 
 TEST_F(StrandEditorTest, AChangeMatchingAnotherEntryIsRefusedAndAMovedOneFollowsItsOrder) {
   ui.QueueAnswer(IDOK);
-  Queue(ui, {// Row 1 made the same as row 2: refused.
+  Queue({// Row 1 made the same as row 2: refused.
              {script::DoubleClickCell(kGrid, 2, 1), Expect([](CDialog& edit) {
                 EXPECT_EQ(Readable(pcsteel_view::Control(edit, kName).text()), Readable("7本より 9.3mm"));
                 EXPECT_EQ(pcsteel_view::Control(edit, kA).text(), "51.6");
@@ -164,7 +165,7 @@ TEST_F(StrandEditorTest, DeleteAsksAndRemovesTheActiveRow) {
 TEST_F(StrandEditorTest, AnEmptyFieldKeepsTheEntryDialogOpenWithTheFocusOnIt) {
   ui.QueueAnswer(IDOK);
   ui.QueueAnswer(IDOK);
-  Queue(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
              TypeEntry("X1", "", "", ""),
              {script::Enter().In(kEdit),
               Expect([](CDialog& edit) { EXPECT_EQ(pcsteel_view::FocusId(edit), kA); })},
@@ -184,7 +185,7 @@ TEST_F(StrandEditorTest, TheNameTakesFifteenCodePageBytesAndALaidOutArea) {
   // bytes). A takes one fraction digit, as the table lays it out: 98.76 is
   // refused, not stored as 98.8, until the user types what is to be stored.
   ui.QueueAnswer(IDOK);
-  Queue(ui, {{script::Click(kAdd)},
+  Queue({{script::Click(kAdd)},
              TypeEntry("あいうえおかきAB", "98.76", "183", "150"),
              {script::Enter().In(kEdit), script::Type(6614, "98.8").In(kEdit), script::Enter().In(kEdit),
               script::Click(IDOK)}});
@@ -217,8 +218,8 @@ TEST_F(StrandEditorTest, TheMenuAddsChangesAndDeletes) {
 }
 
 TEST_F(StrandEditorTest, AnEmptyPatternOffersOnlyTheAddAndSavesItsFirstEntry) {
-  library->Get<tablelib_SetPatan_fn>("SetPatan")(1);  // no file yet
-  Queue(ui, {{Expect([](CDialog& main) {
+  setPatan(1);  // no file yet
+  Queue({{Expect([](CDialog& main) {
                 EXPECT_FALSE(pcsteel_view::Control(main, kChange).enabled());
                 EXPECT_FALSE(pcsteel_view::Control(main, kDelete).enabled());
                 EXPECT_TRUE(pcsteel_view::Control(main, kAdd).enabled());

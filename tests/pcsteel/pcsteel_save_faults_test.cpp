@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "pcsteel_editor_fixture.h"
-#include "save_fault_sweep.h"
 
 // The build by its library's name in the test's name and messages.
 void PrintTo(const PCSteelBuild& build, std::ostream* out) { *out << build.library; }
@@ -18,27 +17,15 @@ constexpr PCSteelBuild kBuilds[] = {{"strandtab", "PC鋼より線", "PCKou0.ktb"
 
 class PCSteelSaveFaultsTest : public PCSteelEditorTest, public ::testing::WithParamInterface<PCSteelBuild> {
  protected:
-  void SetUp() override { Open(GetParam()); }
+  void SetUp() override {
+    TableEditorTest::SetUp();
+    Open(GetParam());
+  }
 };
 
 TEST_P(PCSteelSaveFaultsTest, SavingSurvivesAFailureAtEveryOperation) {
-  const std::string file = folder.File(GetParam().patternFile);
-  const std::string sample = ReadFileBytes(file);
   const long rows = getKikakuSu();
-  ASSERT_GT(rows, 1);
-  save_faults::Editor editor;
-  editor.ui = &ui;
-  editor.module = GetParam().library;
-  editor.folder = folder.path();
-  editor.mainDialog = kMain;
-  editor.reset = [&] {
-    WriteFileBytes(file, sample);
-    library->Get<tablelib_SetPatan_fn>("SetPatan")(0);
-  };
-  editor.change = save_faults::DeleteFirstRow(kMain, kGrid, kDelete);
-  editor.showsChange = [rows](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), rows - 1); };
-  editor.run = [&] { return editorDisp(); };
-  save_faults::Sweep(editor, save_faults::SaveByOk(file, kMain));
+  SweepSavesOfRowDeletion({kMain, kGrid, kDelete}, 0, GetParam().patternFile);
   EXPECT_EQ(long(FileEntries().size()), rows - 1);
 }
 

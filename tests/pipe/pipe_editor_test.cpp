@@ -6,24 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "loaded_library.h"
 #include "numfmt.h"
 #include "pipe_formulas.h"
 #include "pipetab.h"
-#include "save_fault_sweep.h"
-#include "scripted_ui.h"
-#include "temp_folder.h"
-#include "uikit/grid_control.h"
-#include "uikit/grid_model.h"
-#include "uikit/scripted_backend.h"
-#include "uikit/window.h"
-#include "uikit/wnd.h"
+#include "table_editor_fixture.h"
 
 // Records compare by their bytes, as the pattern files hold them.
 bool operator==(const PipeRecord& a, const PipeRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -42,24 +32,10 @@ constexpr UINT kSel = 6503;
 constexpr int kSelList = 6014;
 constexpr UINT kShowAll = 32774;
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
+using editor_view::Control;
+using editor_view::Expect;
 
-uikit::Window& Control(CDialog& dialog, int id) {
-  uikit::Window* control = dialog.m_hWnd->FindChild(id);
-  if (!control) ADD_FAILURE() << "no control " << id;
-  return control ? *control : *dialog.m_hWnd;
-}
-
-Strings Column(CDialog& main, long col) {
-  Strings texts;
-  uikit::GridControl* grid = Control(main, kGrid).grid();
-  if (!grid) return texts;
-  for (long row = 1; row <= grid->model().rowCount(); ++row) {
-    const std::string text(grid->model().data(row, col));
-    texts.push_back(grid->model().isRowHidden(row) ? "[" + text + "]" : text);
-  }
-  return texts;
-}
+Strings Column(CDialog& main, long col) { return editor_view::Column(main, kGrid, col); }
 
 std::string Row(CDialog& main, long row) {
   std::string text;
@@ -80,50 +56,18 @@ Pipes LargePattern() {
   return pipes;
 }
 
-class PipeEditorTest : public ScriptedUiTest {
+class PipeEditorTest : public TableEditorTest {
  protected:
   void SetUp() override {
-    ScriptedUiTest::SetUp();
-    folder.CopySamples();
-    lib = std::make_unique<LoadedLibrary>("pipetab");
-    ASSERT_TRUE(lib->loaded());
-    setPath = lib->Get<pipetab_SetPath_fn>("SetPath");
-    setPatan = lib->Get<pipetab_SetPatan_fn>("SetPatan");
-    getKikakuSu = lib->Get<pipetab_GetKikakuSu_fn>("GetKikakuSu");
-    editorDisp = lib->Get<pipetab_EditorDisp_fn>("EditorDisp");
-    hyouji = lib->Get<pipetab_hyouji_fn>("hyouji");
-    ASSERT_EQ(setPath(folder.path().c_str()), 1);
-    setPatan(0);
+    TableEditorTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenOnSamples("pipetab"));
     samples = getKikakuSu();
     ASSERT_GT(samples, 10);
   }
-  void TearDown() override {
-    lib.reset();
-    EXPECT_EQ(ui.PendingSteps(), 0u);
-    ScriptedUiTest::TearDown();
-  }
-  void Queue(std::initializer_list<std::vector<uikit::ScriptStep>> parts) {
-    for (const auto& part : parts)
-      for (const auto& step : part) ui.Queue(step);
-  }
-  std::string File(int n) const { return "Koukan" + std::to_string(n) + ".ktb"; }
-  Pipes Pattern(int n) const {
-    const std::string bytes = folder.Read(File(n));
-    Pipes pipes(bytes.size() / sizeof(PipeRecord));
-    if (!pipes.empty()) std::memcpy(pipes.data(), bytes.data(), pipes.size() * sizeof(PipeRecord));
-    return pipes;
-  }
-  void WritePattern(int n, const Pipes& pipes) const {
-    folder.Write(File(n), std::string(reinterpret_cast<const char*>(pipes.data()), pipes.size() * sizeof(PipeRecord)));
-  }
+  static std::string File(int n) { return "Koukan" + std::to_string(n) + ".ktb"; }
+  Pipes Pattern(int n) const { return ReadRecords<PipeRecord>(File(n)); }
+  void WritePattern(int n, const Pipes& pipes) const { WriteRecords(File(n), pipes); }
 
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> lib;
-  pipetab_SetPath_fn setPath = nullptr;
-  pipetab_SetPatan_fn setPatan = nullptr;
-  pipetab_GetKikakuSu_fn getKikakuSu = nullptr;
-  pipetab_EditorDisp_fn editorDisp = nullptr;
-  pipetab_hyouji_fn hyouji = nullptr;
   int samples = 0;
 };
 
@@ -239,19 +183,7 @@ TEST_F(PipeEditorTest, TheImportRoundsSkipsRepeatsAndStopsAtABadLine) {
   };
   for (const ImportCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ui.Reset();
-    folder.Write("in.csv", c.csv);
-    ui.QueueFile(folder.File("in.csv"));
-    if (c.stopLine) Answer(IDOK);
-    ui.Queue(script::Select(kCombo, 1));
-    ui.Queue(script::Click(kImport));
-    ui.Queue(script::Click(IDOK));
-    EXPECT_EQ(editorDisp(), 1);
-    if (c.stopLine) {
-      ASSERT_EQ(Boxes().size(), 1u);
-      EXPECT_EQ(Boxes()[0].text,
-                "読み込めないデータです。\n" + std::to_string(c.stopLine) + "行目のデータが取り込めませんでした。");
-    }
+    ASSERT_NO_FATAL_FAILURE(ImportAndSave({kCombo, kImport}, 1, c.csv, c.stopLine));
     EXPECT_EQ(Pattern(1), c.kept);
   }
 }
@@ -312,21 +244,7 @@ TEST_F(PipeEditorTest, AFullPatternIsFilteredSavedAndReimportedFromAShuffledFile
 // "保存終了" through a failure at every operation of the file layer: the
 // sample pattern whole or replaced, the deletion kept until a save goes through.
 TEST_F(PipeEditorTest, SavingSurvivesAFailureAtEveryOperation) {
-  const std::string file = folder.File(File(0));
-  const std::string sample = ReadFileBytes(file);
-  save_faults::Editor editor;
-  editor.ui = &ui;
-  editor.module = "pipetab";
-  editor.folder = folder.path();
-  editor.mainDialog = kMain;
-  editor.reset = [&] {
-    WriteFileBytes(file, sample);
-    setPatan(0);
-  };
-  editor.change = save_faults::DeleteFirstRow(kMain, kGrid, kDelete);
-  editor.showsChange = [this](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), samples - 1); };
-  editor.run = [&] { return editorDisp(); };
-  save_faults::Sweep(editor, save_faults::SaveByOk(file, kMain));
+  SweepSavesOfRowDeletion({kMain, kGrid, kDelete}, 0, File(0));
   EXPECT_EQ(getKikakuSu(), samples - 1);
 }
 

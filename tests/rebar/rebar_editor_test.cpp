@@ -3,22 +3,11 @@
 // with the scripted backend.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "loaded_library.h"
 #include "rebartab.h"
-#include "save_fault_sweep.h"
-#include "scripted_ui.h"
-#include "temp_folder.h"
-#include "uikit/grid_control.h"
-#include "uikit/grid_model.h"
-#include "uikit/scripted_backend.h"
-#include "uikit/window.h"
-#include "uikit/wnd.h"
+#include "table_editor_fixture.h"
 
 namespace {
 
@@ -33,72 +22,27 @@ constexpr UINT kSel = 6503;
 constexpr int kSelList = 6014;
 constexpr UINT kShowAll = 32774;
 
-uikit::ScriptStep Expect(std::function<void(CDialog&)> check) { return script::Inspect(std::move(check)); }
-
-uikit::Window& Control(CDialog& dialog, int id) {
-  uikit::Window* control = dialog.m_hWnd->FindChild(id);
-  if (!control) ADD_FAILURE() << "no control " << id;
-  return control ? *control : *dialog.m_hWnd;
-}
+using editor_view::Control;
+using editor_view::Expect;
 
 // Column col's texts, hidden rows in brackets.
-Strings Column(CDialog& main, long col) {
-  Strings texts;
-  uikit::GridControl* grid = Control(main, kGrid).grid();
-  if (!grid) return texts;
-  for (long row = 1; row <= grid->model().rowCount(); ++row) {
-    const std::string text(grid->model().data(row, col));
-    texts.push_back(grid->model().isRowHidden(row) ? "[" + text + "]" : text);
-  }
-  return texts;
-}
+Strings Column(CDialog& main, long col) { return editor_view::Column(main, kGrid, col); }
 
 std::vector<uikit::ScriptStep> TypeBar(const std::string& yobina, const std::string& d) {
   return {script::Type(kYobina, yobina).In(kEdit), script::Type(kDiameter, d).In(kEdit), script::Enter().In(kEdit)};
 }
 
-class BarEditorTest : public ScriptedUiTest {
+class BarEditorTest : public TableEditorTest {
  protected:
   void SetUp() override {
-    ScriptedUiTest::SetUp();
-    folder.CopySamples();
-    lib = std::make_unique<LoadedLibrary>("rebartab");
-    ASSERT_TRUE(lib->loaded());
-    setPath = lib->Get<rebartab_SetPath_fn>("SetPath");
-    setPatan = lib->Get<rebartab_SetPatan_fn>("SetPatan");
-    getKikakuSu = lib->Get<rebartab_GetKikakuSu_fn>("GetKikakuSu");
-    getKikakuData = lib->Get<rebartab_GetKikakuData_fn>("GetKikakuData");
-    editorDisp = lib->Get<rebartab_EditorDisp_fn>("EditorDisp");
-    hyouji = lib->Get<rebartab_hyouji_fn>("hyouji");
-    ASSERT_EQ(setPath(folder.path().c_str()), 1);
-    setPatan(0);
+    TableEditorTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenOnSamples("rebartab"));
     samples = getKikakuSu();
     ASSERT_GT(samples, 3);
   }
-  void TearDown() override {
-    lib.reset();
-    EXPECT_EQ(ui.PendingSteps(), 0u);
-    ScriptedUiTest::TearDown();
-  }
-  void Queue(std::initializer_list<std::vector<uikit::ScriptStep>> parts) {
-    for (const auto& part : parts)
-      for (const auto& step : part) ui.Queue(step);
-  }
-  std::vector<BarRecord> Pattern(int n) {
-    const std::string bytes = folder.Read("Tetu" + std::to_string(n) + ".ktb");
-    std::vector<BarRecord> bars(bytes.size() / sizeof(BarRecord));
-    if (!bars.empty()) std::memcpy(bars.data(), bytes.data(), bars.size() * sizeof(BarRecord));
-    return bars;
-  }
+  static std::string File(int n) { return "Tetu" + std::to_string(n) + ".ktb"; }
+  std::vector<BarRecord> Pattern(int n) const { return ReadRecords<BarRecord>(File(n)); }
 
-  TempFolder folder;
-  std::unique_ptr<LoadedLibrary> lib;
-  rebartab_SetPath_fn setPath = nullptr;
-  rebartab_SetPatan_fn setPatan = nullptr;
-  rebartab_GetKikakuSu_fn getKikakuSu = nullptr;
-  rebartab_GetKikakuData_fn getKikakuData = nullptr;
-  rebartab_EditorDisp_fn editorDisp = nullptr;
-  rebartab_hyouji_fn hyouji = nullptr;
   int samples = 0;
 };
 
@@ -198,18 +142,7 @@ TEST_F(BarEditorTest, TheImportRoundsSkipsDuplicatesAndStopsAtABadLine) {
   };
   for (const ImportCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ui.Reset();
-    folder.Write("in.csv", c.csv);
-    ui.QueueFile(folder.File("in.csv"));
-    if (c.stopLine) Answer(IDOK);
-    ui.Queue(script::Select(kCombo, 1));
-    ui.Queue(script::Click(kImport));
-    ui.Queue(script::Click(IDOK));
-    EXPECT_EQ(editorDisp(), 1);
-    if (c.stopLine) {
-      ASSERT_EQ(Boxes().size(), 1u);
-      EXPECT_EQ(Boxes()[0].text, "読み込めないデータです。\n" + std::to_string(c.stopLine) + "行目のデータが取り込めませんでした。");
-    }
+    ASSERT_NO_FATAL_FAILURE(ImportAndSave({kCombo, kImport}, 1, c.csv, c.stopLine));
     const std::vector<BarRecord> got = Pattern(1);
     ASSERT_EQ(got.size(), c.kept.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -237,21 +170,7 @@ TEST_F(BarEditorTest, AnExportedPatternImportsIntoAnotherAsTheSameBars) {
 // "保存終了" through a failure at every operation of the file layer: the
 // sample pattern whole or replaced, the deletion kept until a save goes through.
 TEST_F(BarEditorTest, SavingSurvivesAFailureAtEveryOperation) {
-  const std::string file = folder.File("Tetu0.ktb");
-  const std::string sample = ReadFileBytes(file);
-  save_faults::Editor editor;
-  editor.ui = &ui;
-  editor.module = "rebartab";
-  editor.folder = folder.path();
-  editor.mainDialog = kMain;
-  editor.reset = [&] {
-    WriteFileBytes(file, sample);
-    setPatan(0);
-  };
-  editor.change = save_faults::DeleteFirstRow(kMain, kGrid, kDelete);
-  editor.showsChange = [this](CDialog& main) { EXPECT_EQ(save_faults::GridRows(main, kGrid), samples - 1); };
-  editor.run = [&] { return editorDisp(); };
-  save_faults::Sweep(editor, save_faults::SaveByOk(file, kMain));
+  SweepSavesOfRowDeletion({kMain, kGrid, kDelete}, 0, File(0));
   EXPECT_EQ(getKikakuSu(), samples - 1);
 }
 

@@ -2,8 +2,18 @@
 #include "scripted_ui.h"
 
 #include "uikit/cp932.h"
+#include "uikit/window.h"
 
 std::string Readable(const std::string& cp932) { return uikit::Cp932ToUtf8(cp932); }
+
+void CountingScriptedBackend::WindowChanged(uikit::Window& window, uikit::WindowChange what) {
+  if (what == uikit::WindowChange::Created && window.parent() == nullptr) ++m_created[UINT(window.id())];
+}
+
+int CountingScriptedBackend::Created(UINT template_id) const {
+  auto found = m_created.find(template_id);
+  return found == m_created.end() ? 0 : found->second;
+}
 
 void ScriptedUiTest::SetUp() {
   ui.SetFailureHandler([](const std::string& what) { ADD_FAILURE() << what; });

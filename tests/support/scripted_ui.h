@@ -5,9 +5,22 @@
 // that drive dialogs (ui.Queue) and the answers of file dialogs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "uikit/scripted_backend.h"
+
+// The scripted backend that also counts the top-level windows made from each
+// template: a modeless window (the busy notice) runs no modal loop, so the
+// log of dialogs never shows it.
+class CountingScriptedBackend : public uikit::ScriptedBackend {
+ public:
+  void WindowChanged(uikit::Window& window, uikit::WindowChange what) override;
+  int Created(UINT template_id) const;
+
+ private:
+  std::map<UINT, int> m_created;
+};
 
 class ScriptedUiTest : public ::testing::Test {
  protected:
@@ -22,7 +35,7 @@ class ScriptedUiTest : public ::testing::Test {
   // Checks that exactly these texts were shown, in order, and clears the log.
   void ExpectBoxTexts(const std::vector<std::string>& texts);
 
-  uikit::ScriptedBackend ui;
+  CountingScriptedBackend ui;
 
  private:
   uikit::Backend* m_previous = nullptr;

@@ -26,9 +26,14 @@ class LoadedLibrary {
   bool loaded() const { return m_handle != nullptr; }
   template <class Fn>
   Fn Get(const char* export_name) const {
-    void* symbol = m_handle ? dlsym(m_handle, export_name) : nullptr;
-    if (!symbol) ADD_FAILURE() << "no export " << export_name;
-    return reinterpret_cast<Fn>(symbol);
+    Fn fn = Find<Fn>(export_name);
+    if (!fn) ADD_FAILURE() << "no export " << export_name;
+    return fn;
+  }
+  // An export the library may lack: nullptr then.
+  template <class Fn>
+  Fn Find(const char* export_name) const {
+    return reinterpret_cast<Fn>(m_handle ? dlsym(m_handle, export_name) : nullptr);
   }
 
  private:
