@@ -9,10 +9,12 @@
 
 namespace {
 
-// Lives as long as the process: Qt cannot be taken out of it once it ran.
-[[maybe_unused]] const bool g_registered = [] {
-  uikit::RegisterBackend(*new uikit::qt::QtBackend());
-  return true;
+// Lives as long as the process (Qt cannot be taken out of it once it ran),
+// held here beyond the registry's own end at exit.
+[[maybe_unused]] uikit::qt::QtBackend* const g_backend = [] {
+  auto* backend = new uikit::qt::QtBackend();
+  uikit::RegisterBackend(*backend);
+  return backend;
 }();
 
 }  // namespace

@@ -98,9 +98,9 @@ UIKIT_API Backend* FindBackend(std::string_view name);
 // registry; "qt" loads the Qt plugin, libuikit-qt.so beside libuikit.so,
 // when it is not registered yet); without UIKIT_BACKEND, the Qt plugin when
 // a display is there (DISPLAY, WAYLAND_DISPLAY), else the console. A name
-// that no backend has is said and ignored; a plugin that is missing or
-// cannot start is said; each in one line on standard error, and the console
-// takes over.
+// that no backend has is said in one line on standard error and the choice
+// goes on as without it; a backend that is missing or cannot start (Start)
+// is said in one line, and the console takes over.
 UIKIT_API Backend& CurrentBackend();
 // Installs a backend (not owned; null goes back to the default one) and
 // returns the one it replaces. Install only while no window is open: windows
