@@ -117,7 +117,6 @@ Backend& DefaultBackend::Chosen() {
     if (!HasDisplay()) return *m_chosen;
     asked = kQtBackendName;
   }
-  if (asked == m_chosen->name()) return *m_chosen;
   std::string why;
   if (Backend* backend = StartNamed(asked, &why))
     m_chosen = backend;
