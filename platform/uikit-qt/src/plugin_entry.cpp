@@ -7,19 +7,16 @@
 #include "qt_backend.h"
 #include "uikit-qt/widgets.h"
 
-namespace {
+namespace uikit::qt {
 
-// Lives as long as the process (Qt cannot be taken out of it once it ran),
-// held here beyond the registry's own end at exit.
-[[maybe_unused]] uikit::qt::QtBackend* const g_backend = [] {
-  auto* backend = new uikit::qt::QtBackend();
-  uikit::RegisterBackend(*backend);
+// Lives as long as the process (Qt cannot be taken out of it once it ran).
+// Held by a global of external linkage, whose store the compiler keeps, so
+// that it stays reachable after the registry's own end at exit.
+QtBackend* g_registeredBackend = [] {
+  auto* backend = new QtBackend();
+  RegisterBackend(*backend);
   return backend;
 }();
-
-}  // namespace
-
-namespace uikit::qt {
 
 QWidget* WidgetOf(Window& window) {
   QtBackend* backend = QtBackend::Instance();
