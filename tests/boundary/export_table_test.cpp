@@ -145,4 +145,17 @@ TEST(ExportTableTest, EveryLibraryExportsExactlyItsTableWithItsOrdinals) {
   EXPECT_GT(tabled, 0u) << "no library of the table was built";
 }
 
+// The scripted backend is the tests' own: the product's class library has
+// no part of it.
+TEST(ExportTableTest, TheClassLibraryExportsNoScriptedBackend) {
+  std::set<std::string> kinds;
+  const std::set<std::string> exports = DynamicExports(UIKIT_LIBRARY, &kinds);
+  ASSERT_FALSE(exports.empty());
+  EXPECT_TRUE(exports.count("_ZN5uikit11FindBackendESt17basic_string_viewIcSt11char_traitsIcEE"))
+      << "the registry is read from the table";
+  for (const std::string& name : exports)
+    for (const char* part : {"ScriptedBackend", "ScriptStep", "5uikit6script"})
+      EXPECT_EQ(name.find(part), std::string::npos) << name;
+}
+
 }  // namespace

@@ -87,8 +87,8 @@ class FaultUi : public uikit::ScriptedBackend {
     QueueAnswer(!question ? IDOK : deleting ? IDYES : IDNO);
     return ScriptedBackend::ShowMessageBox(box);
   }
-  void RunModal(CDialog& dialog) override {
-    const UINT id = UINT(dialog.m_hWnd->id());
+  void RunModal(uikit::Window& dialog) override {
+    const UINT id = UINT(dialog.id());
     ScriptedBackend::RunModal(dialog);
     if (id == disarmAfter) g_faults.disarm();
   }

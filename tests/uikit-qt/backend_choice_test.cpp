@@ -81,6 +81,19 @@ TEST(BackendChoice, TheLineComesOnceBeforeTheConsoleShowsTheBox) {
   EXPECT_EQ(Lines(outcome.err), 2u) << outcome.err;
 }
 
+// UIKIT_BACKEND names a backend of the registry, also one the program
+// registered itself; without the registration the name is unknown.
+TEST(BackendChoice, TheNameIsLookedUpInTheRegistry) {
+  TempFolder scratch;
+  const ChildOutcome registered =
+      RunChild(PROBE_PATH, {"register"}, CleanEnvironment({"UIKIT_BACKEND=probe", "DISPLAY=:0"}), scratch.path());
+  EXPECT_EQ(registered.out, "probe\nlocale C\n");
+  EXPECT_EQ(registered.err, "");
+  const ChildOutcome unknown = RunChild(PROBE_PATH, {}, CleanEnvironment({"UIKIT_BACKEND=probe"}), scratch.path());
+  EXPECT_EQ(unknown.out, "console\nlocale C\n");
+  EXPECT_EQ(unknown.err, "uikit: UIKIT_BACKEND=probe is neither qt nor console; it is ignored\n");
+}
+
 // libuikit.so looks for its plugin beside itself: a copy of it in a folder
 // without the plugin finds none.
 TEST(BackendChoice, AMissingPluginIsSaidAndTheConsoleTakesOver) {

@@ -1,34 +1,22 @@
-// The plugin's entry point (backend_plugin.h): the QApplication and the one
-// QtBackend; and the few functions that its tests call.
-#include <string>
-#include <type_traits>
-
-#include "application.h"
+// The plugin's registration (backend_plugin.h): the one QtBackend, known to
+// uikit by name as soon as the plugin is loaded; and the few functions that
+// its tests call.
 #include "dialog_widget.h"
 #include "control_views.h"
 #include "fonts.h"
-#include "language.h"
 #include "qt_backend.h"
 #include "uikit-qt/widgets.h"
-#include "uikit/backend_plugin.h"
-
-extern "C" UIKIT_QT_API uikit::Backend* uikit_create_backend(std::string* why) {
-  static uikit::qt::QtBackend* backend = nullptr;
-  if (backend) return backend;
-  std::string reason;
-  if (!uikit::qt::EnsureApplication(&reason)) {
-    if (why) *why = reason;
-    return nullptr;
-  }
-  uikit::qt::UseJapanese();
-  backend = new uikit::qt::QtBackend();  // lives as long as the process
-  return backend;
-}
-
-// The entry's type is the one uikit calls.
-static_assert(std::is_same_v<decltype(&uikit_create_backend), uikit::BackendPluginEntry>);
 
 namespace uikit::qt {
+
+// Lives as long as the process (Qt cannot be taken out of it once it ran).
+// Held by a global of external linkage, whose store the compiler keeps, so
+// that it stays reachable after the registry's own end at exit.
+QtBackend* g_registeredBackend = [] {
+  auto* backend = new QtBackend();
+  RegisterBackend(*backend);
+  return backend;
+}();
 
 QWidget* WidgetOf(Window& window) {
   QtBackend* backend = QtBackend::Instance();

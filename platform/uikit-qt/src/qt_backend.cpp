@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <string>
 
+#include "application.h"
 #include "dialog_widget.h"
+#include "language.h"
+#include "uikit/backend_plugin.h"
 #include "uikit/error.h"
 #include "uikit/file_dialog.h"
 #include "uikit/menu.h"
@@ -20,8 +23,6 @@ namespace uikit::qt {
 namespace {
 
 QtBackend* g_instance = nullptr;
-
-CDialog* DialogOf(const Window& top) { return dynamic_cast<CDialog*>(top.attached()); }
 
 // Widgets live in the thread that runs Qt; a call from any other is refused
 // (said once per call) and answered as if nobody could choose.
@@ -37,10 +38,20 @@ void FlushWindowSystem() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
-QtBackend::QtBackend() {
+const char* QtBackend::name() const { return kQtBackendName; }
+
+bool QtBackend::Start(std::string* why) {
+  if (g_instance == this) return true;
+  std::string reason;
+  if (!EnsureApplication(&reason)) {
+    if (why) *why = reason;
+    return false;
+  }
+  UseJapanese();
   g_instance = this;
   // The libraries may have turned the wait cursor on before a display was needed.
   if (WaitCursorDepth() > 0) SetWaitCursor(true);
+  return true;
 }
 
 QtBackend::~QtBackend() {
@@ -65,22 +76,23 @@ QWidget* QtBackend::OwnerWidget(CWnd* owner) const {
   if (owner && owner->m_hWnd)
     if (DialogWidget* widget = Find(owner->m_hWnd->topLevel()); widget && widget->isVisible()) return widget;
   for (auto run = m_runs.rbegin(); run != m_runs.rend(); ++run)
-    if (run->dialog->m_hWnd)
-      if (DialogWidget* widget = Find(*run->dialog->m_hWnd); widget && widget->isVisible()) return widget;
+    if (run->dialog)
+      if (DialogWidget* widget = Find(*run->dialog); widget && widget->isVisible()) return widget;
   return nullptr;
 }
 
 void QtBackend::Show(Window& top) {
   DialogWidget* widget = WidgetFor(top);
-  const CDialog* dialog = DialogOf(top);
-  const bool modal = dialog && dialog->IsModal();
+  const bool modal = top.IsModal();
   QWidget* over = nullptr;
   for (auto run = m_runs.rbegin(); run != m_runs.rend() && !over; ++run)
-    if (run->dialog->m_hWnd && run->dialog->m_hWnd != &top) over = Find(*run->dialog->m_hWnd);
+    if (run->dialog && run->dialog != &top) over = Find(*run->dialog);
   widget->ShowOnScreen(modal, over);
 }
 
 void QtBackend::Destroy(Window& top) {
+  for (Run& run : m_runs)
+    if (run.dialog == &top) run.dialog = nullptr;
   auto found = m_dialogs.find(&top);
   if (found == m_dialogs.end()) return;
   DialogWidget* widget = found->second;
@@ -98,8 +110,8 @@ void QtBackend::Destroy(Window& top) {
 // The window the user faces again once another one (a busy notice) goes.
 void QtBackend::ActivateInnermostRun() {
   for (auto run = m_runs.rbegin(); run != m_runs.rend(); ++run) {
-    if (!run->dialog->m_hWnd) continue;
-    if (DialogWidget* widget = Find(*run->dialog->m_hWnd); widget && widget->isVisible()) {
+    if (!run->dialog) continue;
+    if (DialogWidget* widget = Find(*run->dialog); widget && widget->isVisible()) {
       widget->activateWindow();
       return;
     }
@@ -118,25 +130,24 @@ void QtBackend::WindowChanged(Window& window, WindowChange what) {
     // A modal dialog appears when its run starts, once its show notification
     // has been handled, as on the system's own platform: an editor's first
     // fill (under its busy notice) runs before any of it is built or painted.
-    if (const CDialog* dialog = DialogOf(top); dialog && dialog->IsModal() && !InRun(*dialog)) return;
+    if (top.IsModal() && !InRun(top)) return;
     Show(top);
     return;
   }
   if (DialogWidget* widget = Find(top)) widget->Apply(window, what);
 }
 
-bool QtBackend::InRun(const CDialog& dialog) const {
+bool QtBackend::InRun(const Window& dialog) const {
   return std::any_of(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.dialog == &dialog; });
 }
 
-void QtBackend::RunModal(CDialog& dialog) {
-  if (!dialog.m_hWnd) return;
+void QtBackend::RunModal(Window& dialog) {
   if (!OnQtThread("a modal dialog")) {
     dialog.EndDialog(IDCANCEL);
     return;
   }
-  DialogWidget* widget = WidgetFor(*dialog.m_hWnd);
-  if (!widget->isVisible() && dialog.m_hWnd->visible()) Show(*dialog.m_hWnd);
+  DialogWidget* widget = WidgetFor(dialog);
+  if (!widget->isVisible() && dialog.visible()) Show(dialog);
   QEventLoop loop;
   m_runs.push_back({&dialog, &loop});
   // The dialog takes the keyboard, also when a notice shown during its
@@ -151,7 +162,7 @@ void QtBackend::RunModal(CDialog& dialog) {
   }
 }
 
-void QtBackend::EndModal(CDialog& dialog) {
+void QtBackend::EndModal(Window& dialog) {
   for (const Run& run : m_runs)
     if (run.dialog == &dialog) run.loop->exit(0);
 }

@@ -4,7 +4,9 @@
 // dialog read for its limits never gets any), follow every change of the
 // window model, and end when the model ends them; modal runs are nested
 // QEventLoops; message boxes, file dialogs, popup menus and the wait cursor
-// are Qt's, told in the system's terms.
+// are Qt's, told in the system's terms. The plugin registers the one
+// QtBackend when it is loaded; Start makes the QApplication when uikit first
+// takes it.
 #include <QPoint>
 #include <QPointer>
 #include <optional>
@@ -22,14 +24,17 @@ class DialogWidget;
 
 class QtBackend final : public Backend {
  public:
-  QtBackend();
+  QtBackend() = default;
   ~QtBackend() override;
-  static QtBackend* Instance();  // null until the plugin started
+  static QtBackend* Instance();  // null until the backend started
 
-  const char* name() const override { return "qt"; }
+  const char* name() const override;
+  // The QApplication (the host's, else one made here) and the Japanese texts
+  // of Qt's own dialogs; false with the reason when widgets cannot run here.
+  bool Start(std::string* why) override;
   int ShowMessageBox(const MessageBoxRequest& box) override;
-  void RunModal(CDialog& dialog) override;
-  void EndModal(CDialog& dialog) override;
+  void RunModal(Window& dialog) override;
+  void EndModal(Window& dialog) override;
   int ShowFileDialog(const FileDialogRequest& request, std::string* path) override;
   UINT TrackPopupMenu(const PopupMenuRequest& request) override;
   void SetWaitCursor(bool on) override;
@@ -48,11 +53,11 @@ class QtBackend final : public Backend {
 
  private:
   struct Run {
-    CDialog* dialog;
+    Window* dialog;  // null once its window is destroyed
     QEventLoop* loop;
   };
   void Show(Window& top);
-  bool InRun(const CDialog& dialog) const;
+  bool InRun(const Window& dialog) const;
   void Destroy(Window& top);
   void ActivateInnermostRun();
   QPoint PopupPoint(const PopupMenuRequest& request) const;

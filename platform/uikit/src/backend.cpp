@@ -1,12 +1,18 @@
-// The current backend, and the wrappers that reach it.
+// The current backend, the registry of backends by name, and the wrappers
+// that reach them.
 #include "uikit/backend.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 
+#include "console_backend.h"
 #include "default_backend.h"
 #include "uikit/error.h"
 #include "uikit/message_box.h"
 #include "uikit/module.h"
+#include "uikit/window.h"
 #include "uikit/wnd.h"
 
 namespace uikit {
@@ -15,13 +21,29 @@ Backend*& Installed() {
   static Backend* installed = nullptr;
   return installed;
 }
+
+// A plugin registers from its static initialiser, on whatever thread loads it.
+struct Registry {
+  std::mutex mutex;
+  std::vector<Backend*> backends{&ConsoleBackend::Instance()};
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+bool Named(const Backend* backend, std::string_view name) { return backend->name() == name; }
+
 }  // namespace
 
 Backend::~Backend() = default;
 
-void Backend::RunModal(CDialog& dialog) { dialog.EndDialog(IDCANCEL); }
+bool Backend::Start(std::string*) { return true; }
 
-void Backend::EndModal(CDialog&) {}
+void Backend::RunModal(Window& dialog) { dialog.EndDialog(IDCANCEL); }
+
+void Backend::EndModal(Window&) {}
 
 int Backend::ShowFileDialog(const FileDialogRequest&, std::string*) { return IDCANCEL; }
 
@@ -45,6 +67,36 @@ void Beep() { CurrentBackend().Beep(); }
 Backend& CurrentBackend() {
   if (Backend* b = Installed()) return *b;
   return DefaultBackend::Instance();
+}
+
+void RegisterBackend(Backend& backend) {
+  const char* name = backend.name();
+  if (!name || !*name) {
+    ReportError("RegisterBackend: a backend without a name is not registered");
+    return;
+  }
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  auto& backends = registry.backends;
+  backends.erase(std::remove_if(backends.begin(), backends.end(),
+                                [&](const Backend* b) { return b == &backend || Named(b, name); }),
+                 backends.end());
+  backends.push_back(&backend);
+}
+
+void UnregisterBackend(Backend& backend) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  auto& backends = registry.backends;
+  backends.erase(std::remove(backends.begin(), backends.end(), &backend), backends.end());
+}
+
+Backend* FindBackend(std::string_view name) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  for (Backend* backend : registry.backends)
+    if (Named(backend, name)) return backend;
+  return nullptr;
 }
 
 Backend* InstallBackend(Backend* backend) {

@@ -8,7 +8,6 @@
 #include "uikit/file_dialog.h"
 #include "uikit/module.h"
 #include "uikit/window.h"
-#include "uikit/wnd.h"
 
 namespace uikit {
 namespace {
@@ -28,11 +27,10 @@ int ConsoleBackend::ShowMessageBox(const MessageBoxRequest& box) {
   return DefaultAnswer(box.style);
 }
 
-void ConsoleBackend::RunModal(CDialog& dialog) {
-  const Window* window = dialog.m_hWnd;
-  const Module* module = window ? window->module() : nullptr;
-  PrintLine((module ? module->name() + ": " : std::string()) + "the dialog \"" +
-            Cp932ToUtf8(window ? window->text() : std::string()) + "\" needs a display; cancelled");
+void ConsoleBackend::RunModal(Window& dialog) {
+  const Module* module = dialog.module();
+  PrintLine((module ? module->name() + ": " : std::string()) + "the dialog \"" + Cp932ToUtf8(dialog.text()) +
+            "\" needs a display; cancelled");
   dialog.EndDialog(IDCANCEL);
 }
 

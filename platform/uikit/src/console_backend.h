@@ -12,7 +12,7 @@ class ConsoleBackend final : public Backend {
   int ShowMessageBox(const MessageBoxRequest& box) override;
   // A dialog, a file dialog or a popup menu cannot be shown: one line on
   // standard error, and the answer that changes nothing (Cancel, no command).
-  void RunModal(CDialog& dialog) override;
+  void RunModal(Window& dialog) override;
   int ShowFileDialog(const FileDialogRequest& request, std::string* path) override;
   UINT TrackPopupMenu(const PopupMenuRequest& request) override;
 };

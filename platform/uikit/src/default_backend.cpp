@@ -1,7 +1,8 @@
-// The default backend's one choice: the Qt plugin when the environment asks
-// for it (UIKIT_BACKEND=qt) or a display is there, else the console; a
-// plugin that is missing or cannot start is said in one line on standard
-// error, and the console takes over.
+// The default backend's one choice: the backend UIKIT_BACKEND names, looked
+// up in the registry (the Qt plugin loaded for "qt" when it has not
+// registered yet); without it, the Qt plugin when a display is there, else
+// the console. A name no backend has, and a plugin that is missing or cannot
+// start, are said in one line on standard error; the console takes over.
 #include "default_backend.h"
 
 #include <dlfcn.h>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console_backend.h"
 #include "uikit/backend_plugin.h"
@@ -38,24 +41,61 @@ std::string UikitFolder() {
   return slash == std::string::npos ? "." : file.substr(0, slash);
 }
 
-// The plugin's backend, or null with the reason.
-Backend* LoadQtPlugin(std::string* why) {
-  const std::string path = UikitFolder() + "/" + kQtBackendPluginFile;
+// Loads the plugin file that registers the backend of that name: true when
+// it loaded, else false with the reason.
+bool LoadPlugin(const char* file, std::string* why) {
+  const std::string path = UikitFolder() + "/" + file;
   // Never unloaded: Qt cannot be taken out of a process once it ran.
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (!handle) {
-    const char* error = dlerror();
-    *why = "cannot load " + path + (error ? std::string(": ") + error : std::string());
-    return nullptr;
+  if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) return true;
+  const char* error = dlerror();
+  *why = "cannot load " + path + (error ? std::string(": ") + error : std::string());
+  return false;
+}
+
+// The backends that a plugin registers, and its file.
+struct Plugin {
+  const char* backend;
+  const char* file;
+};
+constexpr Plugin kPlugins[] = {{kQtBackendName, kQtBackendPluginFile}};
+
+const Plugin* PluginOf(std::string_view name) {
+  for (const Plugin& plugin : kPlugins)
+    if (name == plugin.backend) return &plugin;
+  return nullptr;
+}
+
+// The names UIKIT_BACKEND may give, for the line that refuses another.
+std::string KnownNames() {
+  std::vector<std::string> names;
+  for (const Plugin& plugin : kPlugins) names.push_back(plugin.backend);
+  if (FindBackend(ConsoleBackend::Instance().name())) names.push_back(ConsoleBackend::Instance().name());
+  if (names.size() == 2) return "neither " + names[0] + " nor " + names[1];
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return "none of " + list;
+}
+
+// The backend of that name, registered (loading its plugin when it has one)
+// and started; null with the reason.
+Backend* StartNamed(const std::string& name, std::string* why) {
+  Backend* backend = FindBackend(name);
+  if (!backend) {
+    const Plugin* plugin = PluginOf(name);
+    if (!plugin) {
+      *why = "no backend is named " + name;
+      return nullptr;
+    }
+    if (!LoadPlugin(plugin->file, why)) return nullptr;
+    backend = FindBackend(name);
+    if (!backend) {
+      *why = std::string(plugin->file) + " registers no backend named " + name;
+      return nullptr;
+    }
   }
-  auto entry = reinterpret_cast<BackendPluginEntry>(dlsym(handle, kBackendPluginEntry));
-  if (!entry) {
-    *why = path + " has no " + kBackendPluginEntry;
-    return nullptr;
-  }
-  Backend* backend = entry(why);
-  if (!backend && why->empty()) *why = "the Qt backend did not start";
-  return backend;
+  if (backend->Start(why)) return backend;
+  if (why->empty()) *why = "the " + name + " backend did not start";
+  return nullptr;
 }
 
 }  // namespace
@@ -68,18 +108,18 @@ DefaultBackend& DefaultBackend::Instance() {
 Backend& DefaultBackend::Chosen() {
   if (m_chosen) return *m_chosen;
   m_chosen = &ConsoleBackend::Instance();
-  const std::string asked = Environment("UIKIT_BACKEND");
-  bool qt = false;
-  if (asked == "qt") {
-    qt = true;
-  } else if (asked != "console") {
-    if (!asked.empty()) PrintLine("UIKIT_BACKEND=" + asked + " is neither qt nor console; it is ignored");
-    qt = HasDisplay();
+  std::string asked = Environment("UIKIT_BACKEND");
+  if (!asked.empty() && !FindBackend(asked) && !PluginOf(asked)) {
+    PrintLine("UIKIT_BACKEND=" + asked + " is " + KnownNames() + "; it is ignored");
+    asked.clear();
   }
-  if (!qt) return *m_chosen;
+  if (asked.empty()) {
+    if (!HasDisplay()) return *m_chosen;
+    asked = kQtBackendName;
+  }
   std::string why;
-  if (Backend* plugin = LoadQtPlugin(&why))
-    m_chosen = plugin;
+  if (Backend* backend = StartNamed(asked, &why))
+    m_chosen = backend;
   else
     PrintLine("no real windows (" + why + "); dialogs and message boxes go to the console");
   return *m_chosen;
@@ -89,9 +129,9 @@ const char* DefaultBackend::name() const { return m_chosen ? m_chosen->name() : 
 
 int DefaultBackend::ShowMessageBox(const MessageBoxRequest& box) { return Chosen().ShowMessageBox(box); }
 
-void DefaultBackend::RunModal(CDialog& dialog) { Chosen().RunModal(dialog); }
+void DefaultBackend::RunModal(Window& dialog) { Chosen().RunModal(dialog); }
 
-void DefaultBackend::EndModal(CDialog& dialog) {
+void DefaultBackend::EndModal(Window& dialog) {
   if (m_chosen) m_chosen->EndModal(dialog);
 }
 

@@ -2,8 +2,9 @@
 // The backend in use when none is installed. It is the console backend
 // until something must first be shown to a person (a message box, a modal
 // run, a file dialog, a popup menu, a top-level window shown); then it
-// chooses once, for the rest of the process, between the Qt plugin and the
-// console, and hands everything to the one chosen.
+// chooses once, for the rest of the process, a backend of the registry (the
+// Qt plugin loaded when it is asked for), and hands everything to the one
+// chosen.
 #include "uikit/backend.h"
 
 namespace uikit {
@@ -14,8 +15,8 @@ class DefaultBackend final : public Backend {
 
   const char* name() const override;
   int ShowMessageBox(const MessageBoxRequest& box) override;
-  void RunModal(CDialog& dialog) override;
-  void EndModal(CDialog& dialog) override;
+  void RunModal(Window& dialog) override;
+  void EndModal(Window& dialog) override;
   int ShowFileDialog(const FileDialogRequest& request, std::string* path) override;
   UINT TrackPopupMenu(const PopupMenuRequest& request) override;
   void SetWaitCursor(bool on) override;

@@ -55,6 +55,7 @@ bool CDialog::BuildWindow(UINT template_id, const char* how) {
   }
   m_tree = uikit::Window::CreateDialogTree(*dialog, module);
   m_tree->SetAttached(this);
+  m_tree->m_dialog = this;
   m_hWnd = m_tree.get();
   return true;
 }
@@ -99,7 +100,7 @@ INT_PTR CDialog::DoModal() {
   Initialise();
   if (!m_bEnded && m_hWnd) ShowWindow(SW_SHOW);
   if (!m_bEnded && m_hWnd) {
-    uikit::CurrentBackend().RunModal(*this);
+    uikit::CurrentBackend().RunModal(*m_hWnd);
     if (!m_bEnded) {
       uikit::ReportError(std::string("backend \"") + uikit::CurrentBackend().name() + "\" left the modal run of " +
                          (m_hWnd ? m_hWnd->Describe() : "a dialog") + " before it ended");
@@ -138,7 +139,7 @@ void CDialog::EndDialog(int result) {
   m_nResult = result;
   m_bEnded = true;
   if (m_bModal)
-    uikit::CurrentBackend().EndModal(*this);
+    uikit::CurrentBackend().EndModal(*m_hWnd);
   else
     ShowWindow(SW_HIDE);
 }
@@ -159,5 +160,20 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return OnInitDialog();
   return CWnd::WindowProc(message, wParam, lParam);
 }
+
+namespace uikit {
+
+// A dialog's run state, read through its window by backends.
+bool Window::IsModal() const { return m_dialog && m_dialog->IsModal(); }
+
+bool Window::HasEnded() const { return !m_dialog || m_dialog->HasEnded(); }
+
+int Window::result() const { return m_dialog ? m_dialog->GetResult() : IDCANCEL; }
+
+void Window::EndDialog(int result) {
+  if (m_dialog) m_dialog->EndDialog(result);
+}
+
+}  // namespace uikit
 
 bool CDialog::AcceptsControl(uikit::ControlKind kind) const { return kind == uikit::ControlKind::Dialog; }

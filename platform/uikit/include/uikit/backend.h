@@ -2,8 +2,10 @@
 // The UI backend interface: everything uikit shows to a person goes through one
 // Backend. uikit calls it only through thin wrappers (MessageBox, DoModal,
 // CFileDialog, CMenu::TrackPopupMenu, the wait cursor, ReportError) that
-// check their arguments and supply defaults. Backends: console (no display),
-// scripted (tests), Qt (real windows, loaded as a plugin, backend_plugin.h).
+// check their arguments and supply defaults. Backends are registered and
+// found by name: console (no display) is built in; Qt (real windows) is a
+// plugin that registers itself when it is loaded (backend_plugin.h); the
+// tests' scripted backend lives in a test-only library of its own.
 //
 // A drawing backend builds its widgets from the window model (window.h): each
 // dialog's template in dialog units and its font, the controls' state, the
@@ -11,13 +13,13 @@
 // SplitLabelCaption (label.h); it hears of every change through
 // WindowChanged, and hands the user's input back through input.h.
 #include <string>
+#include <string_view>
 
 #include "uikit/api.h"
 #include "uikit/geometry.h"
 #include "uikit/types.h"
 
 class CWnd;
-class CDialog;
 
 namespace uikit {
 
@@ -47,16 +49,22 @@ struct PopupMenuRequest {
 class UIKIT_API Backend {
  public:
   virtual ~Backend();
+  // The name it is registered and asked for by (UIKIT_BACKEND): never empty.
   virtual const char* name() const = 0;
+  // Readies the backend when the default choice first takes it: false, with
+  // the reason in *why (one short clause, UTF-8), when it cannot run in this
+  // process; it is then not used. Default: ready.
+  virtual bool Start(std::string* why);
   // Shows the box and returns the button chosen (IDOK, IDCANCEL, IDYES, IDNO).
   virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;
 
-  // The modal loop of a dialog that is built, initialised and shown: returns
-  // once dialog.HasEnded(). Runs nest: a handler inside may start another.
-  // Default: the dialog cannot be shown and ends as cancelled.
-  virtual void RunModal(CDialog& dialog);
-  // The dialog called EndDialog; a backend's loop may stop now.
-  virtual void EndModal(CDialog& dialog);
+  // The modal loop of a dialog that is built, initialised and shown, given as
+  // its top-level window: returns once dialog.HasEnded(). Runs nest: a
+  // handler inside may start another. Default: the dialog cannot be shown
+  // and ends as cancelled.
+  virtual void RunModal(Window& dialog);
+  // The dialog's run ended (EndDialog); a backend's loop may stop now.
+  virtual void EndModal(Window& dialog);
   // The open or save dialog: IDOK with *path set, or IDCANCEL. Default: IDCANCEL.
   virtual int ShowFileDialog(const FileDialogRequest& request, std::string* path);
   // A popup menu: the command chosen, 0 for none. Default: 0.
@@ -72,13 +80,27 @@ class UIKIT_API Backend {
   virtual void ReportError(const std::string& what);
 };
 
+// The registry of backends, by name, as a process knows them: the console
+// backend is there from the start; a plugin registers its own when it is
+// loaded. The registry does not own them: a backend stays alive until it is
+// unregistered.
+// Registers backend under its name(), in place of one registered before
+// under the same name. A backend without a name is refused (an error).
+UIKIT_API void RegisterBackend(Backend& backend);
+// Takes the backend out of the registry; nothing when it is not there.
+UIKIT_API void UnregisterBackend(Backend& backend);
+// The backend registered under name, or null.
+UIKIT_API Backend* FindBackend(std::string_view name);
+
 // The backend in use: the one installed last, else the default one: the
 // console backend until something is first shown to a person, then, for the
-// rest of the process, the Qt plugin (libuikit-qt.so beside libuikit.so) when
-// UIKIT_BACKEND=qt asks for it or a display is there (DISPLAY,
-// WAYLAND_DISPLAY) and UIKIT_BACKEND=console does not forbid it, else the
-// console. A plugin that is missing or cannot start is said in one line on
-// standard error.
+// rest of the process, the one UIKIT_BACKEND names (looked up in the
+// registry; "qt" loads the Qt plugin, libuikit-qt.so beside libuikit.so,
+// when it is not registered yet); without UIKIT_BACKEND, the Qt plugin when
+// a display is there (DISPLAY, WAYLAND_DISPLAY), else the console. A name
+// that no backend has is said in one line on standard error and the choice
+// goes on as without it; a backend that is missing or cannot start (Start)
+// is said in one line, and the console takes over.
 UIKIT_API Backend& CurrentBackend();
 // Installs a backend (not owned; null goes back to the default one) and
 // returns the one it replaces. Install only while no window is open: windows

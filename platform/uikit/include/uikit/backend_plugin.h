@@ -1,19 +1,16 @@
 #pragma once
 // The contract between uikit and a backend plugin (libuikit-qt.so): the file
-// uikit loads beside libuikit.so and the one function it calls there. The
-// plugin is loaded once and never unloaded.
-#include <string>
+// uikit loads beside libuikit.so when the backend it names is asked for and
+// not registered yet. Loading it is all uikit does: the plugin registers its
+// backend (RegisterBackend, backend.h) from a static initialiser, and the
+// backend starts (Backend::Start) only when the default choice takes it.
+// The plugin is loaded once and never unloaded.
 
 namespace uikit {
 
-class Backend;
-
-// The plugin's file, looked for in the folder of libuikit.so.
+// The Qt backend's name and the plugin file that registers it, looked for in
+// the folder of libuikit.so.
+constexpr char kQtBackendName[] = "qt";
 constexpr char kQtBackendPluginFile[] = "libuikit-qt.so";
-// extern "C" Backend* uikit_create_backend(std::string* why): the plugin's
-// backend, alive until the process ends; null when it cannot start, with the
-// reason in *why (one short clause, UTF-8).
-constexpr char kBackendPluginEntry[] = "uikit_create_backend";
-using BackendPluginEntry = Backend* (*)(std::string* why);
 
 }  // namespace uikit

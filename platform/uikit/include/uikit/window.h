@@ -17,6 +17,7 @@
 #include "uikit/geometry.h"
 #include "uikit/resources.h"
 
+class CDialog;
 class CWnd;
 
 namespace uikit {
@@ -109,7 +110,18 @@ class UIKIT_API Window {
   void SetAttached(CWnd* wnd) { m_attached = wnd; }
   CWnd* Handle();
 
+  // Top level: the modal run of the dialog it shows (CDialog::DoModal), as
+  // backends see it: whether one goes on, whether it has ended (and with
+  // which result), and ending it as the dialog's EndDialog does. A window
+  // that no dialog shows runs no modal loop.
+  bool IsModal() const;
+  bool HasEnded() const;
+  int result() const;
+  void EndDialog(int result);
+
  private:
+  friend class ::CDialog;  // tells the tree which dialog it shows
+
   Window() = default;
   void Changed(WindowChange what);
 
@@ -137,6 +149,7 @@ class UIKIT_API Window {
   std::unique_ptr<GridControl> m_grid;
   Window* m_focus = nullptr;
   CWnd* m_attached = nullptr;
+  CDialog* m_dialog = nullptr;  // top level: the dialog that built the tree
   std::unique_ptr<CWnd> m_wrapper;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The scripted backend of the tests. A queue of steps acts on the top-most
+// The scripted backend of the tests, in a test-only library of its own
+// (libuikit.so has no part of it). A queue of steps acts on the top-most
 // modal dialog as a user would (through input.h, the path of real input);
 // queued answers serve message boxes and file dialogs; popup menus take the
 // next step as the user's choice. Everything shown is logged. Whatever the
@@ -16,10 +17,12 @@
 #include "uikit/backend.h"
 #include "uikit/file_dialog.h"
 
+class CDialog;
+
 namespace uikit {
 
 // One thing a user does. Build steps with the functions of namespace script.
-struct UIKIT_API ScriptStep {
+struct ScriptStep {
   enum class Action {
     Click, SetCheck, ChooseRadio, Select, DoubleClickItem, Type, Enter, Escape, CloseBox,
     ClickCell, DoubleClickCell, RightClickCell, RightClick, MenuCommand, DismissMenu, Inspect, Key,
@@ -41,29 +44,29 @@ struct UIKIT_API ScriptStep {
 };
 
 namespace script {
-UIKIT_API ScriptStep Click(int id);
-UIKIT_API ScriptStep Check(int id, bool checked = true);
-UIKIT_API ScriptStep ChooseRadio(int id);
-UIKIT_API ScriptStep Select(int id, int index);  // a list or combo item
-UIKIT_API ScriptStep DoubleClickItem(int id, int index);
-UIKIT_API ScriptStep Type(int id, std::string text);
-UIKIT_API ScriptStep Enter();
-UIKIT_API ScriptStep Escape();
+ScriptStep Click(int id);
+ScriptStep Check(int id, bool checked = true);
+ScriptStep ChooseRadio(int id);
+ScriptStep Select(int id, int index);  // a list or combo item
+ScriptStep DoubleClickItem(int id, int index);
+ScriptStep Type(int id, std::string text);
+ScriptStep Enter();
+ScriptStep Escape();
 // Any other key (VK_*), pressed where the focus is: Enter and Esc are keys too.
-UIKIT_API ScriptStep Key(WPARAM key);
-UIKIT_API ScriptStep CloseBox();
-UIKIT_API ScriptStep ClickCell(int grid, long col, long row);
-UIKIT_API ScriptStep DoubleClickCell(int grid, long col, long row);
-UIKIT_API ScriptStep RightClickCell(int grid, long col, long row);
-UIKIT_API ScriptStep RightClick(int id);
+ScriptStep Key(WPARAM key);
+ScriptStep CloseBox();
+ScriptStep ClickCell(int grid, long col, long row);
+ScriptStep DoubleClickCell(int grid, long col, long row);
+ScriptStep RightClickCell(int grid, long col, long row);
+ScriptStep RightClick(int id);
 // The answer to the next popup menu.
-UIKIT_API ScriptStep MenuCommand(UINT command);
-UIKIT_API ScriptStep DismissMenu();
+ScriptStep MenuCommand(UINT command);
+ScriptStep DismissMenu();
 // Runs check on the top-most dialog, to look at it between two steps.
-UIKIT_API ScriptStep Inspect(std::function<void(CDialog&)> check);
+ScriptStep Inspect(std::function<void(CDialog&)> check);
 }  // namespace script
 
-class UIKIT_API ScriptedBackend : public Backend {
+class ScriptedBackend : public Backend {
  public:
   struct LoggedBox {
     std::string text;     // code page 932, as the system wrote it
@@ -95,7 +98,7 @@ class UIKIT_API ScriptedBackend : public Backend {
 
   const char* name() const override { return "scripted"; }
   int ShowMessageBox(const MessageBoxRequest& box) override;
-  void RunModal(CDialog& dialog) override;
+  void RunModal(Window& dialog) override;
   int ShowFileDialog(const FileDialogRequest& request, std::string* path) override;
   UINT TrackPopupMenu(const PopupMenuRequest& request) override;
   void SetWaitCursor(bool on) override;
@@ -135,7 +138,7 @@ class UIKIT_API ScriptedBackend : public Backend {
   void Fail(const std::string& what);
   // Abandons the script after a failure: nothing queued is run any more.
   void Abandon(const std::string& what);
-  bool Perform(CDialog& dialog, const ScriptStep& step, std::string* why);
+  bool Perform(Window& dialog, const ScriptStep& step, std::string* why);
 
   std::deque<int> m_answers;
   std::vector<LoggedBox> m_log;

@@ -3,12 +3,13 @@
 // menus answered by the next step, and the logs of all of it.
 #include "uikit/scripted_backend.h"
 
-#include "internal.h"
 #include "uikit/cp932.h"
 #include "uikit/grid_control.h"
 #include "uikit/input.h"
 #include "uikit/menu.h"
 #include "uikit/module.h"
+#include "uikit/window.h"
+#include "uikit/wnd.h"
 
 namespace uikit {
 namespace {
@@ -32,6 +33,16 @@ ScriptStep MakeCell(Action action, int grid, long col, long row) {
 // The title of the dialog a window belongs to ("" without one).
 std::string TitleOf(CWnd* owner) {
   return owner && owner->m_hWnd ? owner->m_hWnd->topLevel().text() : std::string();
+}
+
+// A system text for a failure message: UTF-8 in quotes.
+std::string Quoted(std::string_view cp932) { return "\"" + Cp932ToUtf8(cp932) + "\""; }
+
+// The dialog whose run shows window: the top-most modal one, for Inspect.
+CDialog* DialogOf(const Window& window) {
+  for (CDialog* dialog : ModalDialogs())
+    if (dialog->m_hWnd == &window) return dialog;
+  return nullptr;
 }
 
 bool IsMenuStep(const ScriptStep& step) { return step.action == Action::MenuCommand || step.action == Action::DismissMenu; }
@@ -102,7 +113,7 @@ std::string ScriptStep::Describe() const {
     case Action::ChooseRadio: what = "choose radio " + id; break;
     case Action::Select: what = "select item " + std::to_string(index) + " of " + id; break;
     case Action::DoubleClickItem: what = "double-click item " + std::to_string(index) + " of " + id; break;
-    case Action::Type: what = "type " + internal::Quoted(text) + " into " + id; break;
+    case Action::Type: what = "type " + Quoted(text) + " into " + id; break;
     case Action::Enter: what = "Enter"; break;
     case Action::Escape: what = "Esc"; break;
     case Action::Key: what = "key " + std::to_string(command); break;
@@ -146,8 +157,7 @@ int ScriptedBackend::ShowMessageBox(const MessageBoxRequest& box) {
   return logged.answer;
 }
 
-bool ScriptedBackend::Perform(CDialog& dialog, const ScriptStep& step, std::string* why) {
-  Window& window = *dialog.m_hWnd;
+bool ScriptedBackend::Perform(Window& window, const ScriptStep& step, std::string* why) {
   if (step.dialog != 0 && step.dialog != UINT(window.id())) {
     *why = "it was meant for dialog " + std::to_string(step.dialog);
     return false;
@@ -163,8 +173,13 @@ bool ScriptedBackend::Perform(CDialog& dialog, const ScriptStep& step, std::stri
       }
       return true;
     case Action::Inspect:
-      if (step.inspect) step.inspect(dialog);
-      return true;
+      if (!step.inspect) return true;
+      if (CDialog* dialog = DialogOf(window)) {
+        step.inspect(*dialog);
+        return true;
+      }
+      *why = "no dialog runs the window";
+      return false;
     case Action::MenuCommand:
     case Action::DismissMenu: *why = "no popup menu is open"; return false;
     default: break;
@@ -237,10 +252,10 @@ bool ScriptedBackend::Perform(CDialog& dialog, const ScriptStep& step, std::stri
   }
 }
 
-void ScriptedBackend::RunModal(CDialog& dialog) {
-  const UINT id = UINT(dialog.m_hWnd->id());
-  while (!dialog.HasEnded() && dialog.m_hWnd) {
-    const std::string described = dialog.m_hWnd->Describe();
+void ScriptedBackend::RunModal(Window& dialog) {
+  const UINT id = UINT(dialog.id());
+  while (!dialog.HasEnded()) {
+    const std::string described = dialog.Describe();
     if (m_steps.empty()) {
       Fail(described + " was left open with no step queued; it ends as cancelled");
       dialog.EndDialog(IDCANCEL);
@@ -255,7 +270,7 @@ void ScriptedBackend::RunModal(CDialog& dialog) {
       break;
     }
   }
-  m_dialogs.push_back({id, dialog.m_hWnd ? dialog.m_hWnd->text() : std::string(), dialog.GetResult()});
+  m_dialogs.push_back({id, dialog.text(), dialog.result()});
 }
 
 int ScriptedBackend::ShowFileDialog(const FileDialogRequest& request, std::string* path) {
