@@ -11,13 +11,12 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "hbeam_kikaku.h"
 #include "hbeamtab.h"
-#include "bare_read.h"
 #include "median_ratios.h"
+#include "pattern_load.h"
 #include "table_library.h"
 
 namespace {
@@ -30,8 +29,7 @@ constexpr double kMissingH = 9999;  // above every entry
 // A folder with a full pattern 0, written by the table class; the library
 // loaded on it.
 struct Hbeamtab {
-  std::string folder;
-  std::string file;
+  bench::TableFolder folder{"hbeam", "HName.ktb"};
   HBeamRecord records[kEntries];  // what the file holds, for the baseline's loop
   bench::TableLibrary library{HBEAMTAB_LIBRARY};
   hbeamtab_SetPatan_fn SetPatan = library.Get<hbeamtab_SetPatan_fn>("SetPatan");
@@ -39,11 +37,8 @@ struct Hbeamtab {
   hbeamtab_GetA_fn GetA = library.Get<hbeamtab_GetA_fn>("GetA");
 
   Hbeamtab() {
-    char name[] = "/tmp/hbeam-bench-XXXXXX";
-    folder = std::string(mkdtemp(name)) + "/";
-    std::fclose(std::fopen((folder + "HName.ktb").c_str(), "wb"));
     CHBeamKikaku table;
-    table.SetPath(folder.c_str());
+    table.SetPath(folder.path().c_str());
     table.SetPatan(0);
     for (int i = 0; i < kEntries; ++i) {
       HBeamData d{};
@@ -54,11 +49,9 @@ struct Hbeamtab {
     }
     table.WritePatan();
     for (int i = 0; i < kEntries; ++i) records[i] = table.Record(i);
-    file = folder + "Hkou0.ktb";
-    if (!library.Get<hbeamtab_SetPath_fn>("SetPath")(folder.c_str())) std::exit(2);
+    if (!library.Get<hbeamtab_SetPath_fn>("SetPath")(folder.path().c_str())) std::exit(2);
     SetPatan(0);
   }
-  ~Hbeamtab() { std::filesystem::remove_all(folder); }
 };
 
 Hbeamtab& Library() {
@@ -67,21 +60,11 @@ Hbeamtab& Library() {
 }
 
 void BM_SetPatan(benchmark::State& state) {
-  Hbeamtab& hbeamtab = Library();
-  for (auto _ : state) {
-    hbeamtab.SetPatan(0);
-    benchmark::ClobberMemory();
-  }
-  if (hbeamtab.GetKikakuSu() != kEntries) state.SkipWithError("the pattern did not load");
+  bench::TimeSetPatan(state, Library().SetPatan, Library().GetKikakuSu, kEntries);
 }
 
 void BM_BareOpenRead(benchmark::State& state) {
-  static HBeamRecord buffer[kEntries];
-  const std::string& file = Library().file;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(bench::BareRead(file.c_str(), buffer, sizeof buffer));
-    benchmark::ClobberMemory();
-  }
+  bench::TimeBareRead(state, Library().folder.File("Hkou0.ktb"), sizeof(HBeamRecord) * kEntries);
 }
 
 void BM_GetANotFound(benchmark::State& state) {

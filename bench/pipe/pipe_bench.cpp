@@ -9,11 +9,10 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "bare_read.h"
 #include "median_ratios.h"
+#include "pattern_load.h"
 #include "pipetab.h"
 #include "table_library.h"
 
@@ -32,8 +31,7 @@ PipeRecord Size(int i) { return PipeRecord{100 + 0.5 * (i / 10), 6.0 + i % 10, 1
 // A folder with pipetab's name file and pattern 0 full, ascending by D,
 // then t, as the library keeps them; the library loaded on it.
 struct Pipetab {
-  std::string folder;
-  std::string file;
+  bench::TableFolder folder{"pipe", "KouName.ktb"};
   PipeRecord records[kEntries];  // what the file holds, for the baseline's loop
   bench::TableLibrary library{PIPETAB_LIBRARY};
   pipetab_SetPatan_fn SetPatan = library.Get<pipetab_SetPatan_fn>("SetPatan");
@@ -41,18 +39,11 @@ struct Pipetab {
   pipetab_GetA_fn GetA = library.Get<pipetab_GetA_fn>("GetA");
 
   Pipetab() {
-    char name[] = "/tmp/pipe-bench-XXXXXX";
-    folder = std::string(mkdtemp(name)) + "/";
-    std::fclose(std::fopen((folder + "KouName.ktb").c_str(), "wb"));
-    file = folder + "Koukan0.ktb";
     for (int i = 0; i < kEntries; ++i) records[i] = Size(i);
-    std::FILE* pattern = std::fopen(file.c_str(), "wb");
-    std::fwrite(records, sizeof records, 1, pattern);
-    std::fclose(pattern);
-    if (!library.Get<pipetab_SetPath_fn>("SetPath")(folder.c_str())) std::exit(2);
+    folder.Write("Koukan0.ktb", records, sizeof records);
+    if (!library.Get<pipetab_SetPath_fn>("SetPath")(folder.path().c_str())) std::exit(2);
     SetPatan(0);
   }
-  ~Pipetab() { std::filesystem::remove_all(folder); }
 };
 
 Pipetab& Library() {
@@ -61,21 +52,11 @@ Pipetab& Library() {
 }
 
 void BM_SetPatan(benchmark::State& state) {
-  Pipetab& pipetab = Library();
-  for (auto _ : state) {
-    pipetab.SetPatan(0);
-    benchmark::ClobberMemory();
-  }
-  if (pipetab.GetKikakuSu() != kEntries) state.SkipWithError("the pattern did not load");
+  bench::TimeSetPatan(state, Library().SetPatan, Library().GetKikakuSu, kEntries);
 }
 
 void BM_BareOpenRead(benchmark::State& state) {
-  static PipeRecord buffer[kEntries];
-  const std::string& file = Library().file;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(bench::BareRead(file.c_str(), buffer, sizeof buffer));
-    benchmark::ClobberMemory();
-  }
+  bench::TimeBareRead(state, Library().folder.File("Koukan0.ktb"), sizeof(PipeRecord) * kEntries);
 }
 
 void BM_GetANotFound(benchmark::State& state) {

@@ -10,11 +10,10 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "bare_read.h"
 #include "median_ratios.h"
+#include "pattern_load.h"
 #include "rebar_formulas.h"
 #include "rebartab.h"
 #include "table_library.h"
@@ -30,25 +29,17 @@ constexpr double kMissingDiameter = 60.0;
 
 // A folder with the bars as pattern 0; the library loaded on it.
 struct Rebartab {
-  std::string folder;
-  std::string file;
+  bench::TableFolder folder{"rebar", "TetuName.ktb"};
   bench::TableLibrary library{REBARTAB_LIBRARY};
   rebartab_SetPatan_fn SetPatan = library.Get<rebartab_SetPatan_fn>("SetPatan");
   rebartab_GetKikakuSu_fn GetKikakuSu = library.Get<rebartab_GetKikakuSu_fn>("GetKikakuSu");
   rebartab_GetA_fn GetA = library.Get<rebartab_GetA_fn>("GetA");
 
   Rebartab() {
-    char name[] = "/tmp/rebar-bench-XXXXXX";
-    folder = std::string(mkdtemp(name)) + "/";
-    std::fclose(std::fopen((folder + "TetuName.ktb").c_str(), "wb"));
-    file = folder + "Tetu0.ktb";
-    std::FILE* pattern = std::fopen(file.c_str(), "wb");
-    std::fwrite(kBars, sizeof kBars, 1, pattern);
-    std::fclose(pattern);
-    if (!library.Get<rebartab_SetPath_fn>("SetPath")(folder.c_str())) std::exit(2);
+    folder.Write("Tetu0.ktb", kBars, sizeof kBars);
+    if (!library.Get<rebartab_SetPath_fn>("SetPath")(folder.path().c_str())) std::exit(2);
     SetPatan(0);
   }
-  ~Rebartab() { std::filesystem::remove_all(folder); }
 };
 
 Rebartab& Library() {
@@ -57,21 +48,11 @@ Rebartab& Library() {
 }
 
 void BM_SetPatan(benchmark::State& state) {
-  Rebartab& rebartab = Library();
-  for (auto _ : state) {
-    rebartab.SetPatan(0);
-    benchmark::ClobberMemory();
-  }
-  if (rebartab.GetKikakuSu() != kBarCount) state.SkipWithError("the pattern did not load");
+  bench::TimeSetPatan(state, Library().SetPatan, Library().GetKikakuSu, kBarCount);
 }
 
 void BM_BareOpenRead(benchmark::State& state) {
-  static BarRecord buffer[kBarCount];
-  const std::string& file = Library().file;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(bench::BareRead(file.c_str(), buffer, sizeof buffer));
-    benchmark::ClobberMemory();
-  }
+  bench::TimeBareRead(state, Library().folder.File("Tetu0.ktb"), sizeof kBars);
 }
 
 void BM_GetANotFound(benchmark::State& state) {
