@@ -17,7 +17,8 @@ bool AskSaveChanges(CString name);  // true iff the user chose Yes
 void ShowSaveFailed(const char* file_name);
 
 // The boxes of the class library about table files that are not what they
-// seem. error is an errno value or uikit::kNotRegularFile.
+// seem; error is an errno value or uikit::kNotRegularFile.
+//
 // Why a file could not be read or written, in the system's words.
 CString FileErrorReason(int error);
 // "%sを読み込めませんでした。" and the reason: the file is there, but could not be read.

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console_backend.h"
 #include "uikit/backend_plugin.h"
@@ -65,17 +64,6 @@ const Plugin* PluginOf(std::string_view name) {
   return nullptr;
 }
 
-// The names UIKIT_BACKEND may give, for the line that refuses another.
-std::string KnownNames() {
-  std::vector<std::string> names;
-  for (const Plugin& plugin : kPlugins) names.push_back(plugin.backend);
-  if (FindBackend(ConsoleBackend::Instance().name())) names.push_back(ConsoleBackend::Instance().name());
-  if (names.size() == 2) return "neither " + names[0] + " nor " + names[1];
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  return "none of " + list;
-}
-
 // The backend of that name, registered (loading its plugin when it has one)
 // and started; null with the reason.
 Backend* StartNamed(const std::string& name, std::string* why) {
@@ -110,7 +98,8 @@ Backend& DefaultBackend::Chosen() {
   m_chosen = &ConsoleBackend::Instance();
   std::string asked = Environment("UIKIT_BACKEND");
   if (!asked.empty() && !FindBackend(asked) && !PluginOf(asked)) {
-    PrintLine("UIKIT_BACKEND=" + asked + " is " + KnownNames() + "; it is ignored");
+    PrintLine("UIKIT_BACKEND=" + asked + " is neither " + kQtBackendName + " nor " + ConsoleBackend::Instance().name() +
+              "; it is ignored");
     asked.clear();
   }
   if (asked.empty()) {

@@ -65,10 +65,6 @@ CRect GridControl::CellRect(long col, long row) const {
   return CRect(left, top, left + m_widths[std::size_t(col)], top + (row == 0 ? m_headerHeight : kRowHeight));
 }
 
-}  // namespace uikit
-
-namespace uikit {
-
 long GridControl::RowsShown(int clientHeight) const {
   return std::max(1L, long(clientHeight - m_headerHeight) / kRowHeight);
 }
