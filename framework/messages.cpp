@@ -11,7 +11,8 @@
 
 namespace {
 constexpr char kCaption[] = "確認";
-constexpr char kFolderFormat[] = "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : %s";
+constexpr char kFolderFormat[] =
+    "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : %s";
 constexpr char kNotSet[] = "未設定";
 }  // namespace
 
@@ -56,7 +57,9 @@ CString FileErrorReason(int error) {
       {EACCES, "アクセスが拒否されました"},
       {EPERM, "操作が許可されていません"},
       {ENOSPC, "ディスクの空き容量が不足しています"},
+#ifdef EDQUOT  // no disk quotas in Windows' C library
       {EDQUOT, "ディスクの使用量の上限を超えました"},
+#endif
       {EROFS, "読み取り専用のファイルシステムです"},
       {ELOOP, "シンボリックリンクが多すぎます"},
       {ENAMETOOLONG, "ファイル名が長すぎます"},

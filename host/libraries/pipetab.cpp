@@ -1,12 +1,13 @@
 // The steel-pipe library as the host knows it: its exports, its record and
 // how its entries list (with the section properties the library computes).
-#include <dlfcn.h>
+
+#include "pipetab.h"
 
 #include <cstdio>
 #include <iterator>
 
 #include "exports.h"
-#include "pipetab.h"
+#include "library_loader.h"
 
 namespace tablehost {
 
@@ -27,23 +28,21 @@ namespace {
 class PipeProperties {
  public:
   explicit PipeProperties(void* record_export) {
-    Dl_info info{};
-    if (dladdr(record_export, &info) && info.dli_fname)
-      m_handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    m_handle = library_loader::LibraryOf(record_export);
     for (std::size_t i = 0; i < std::size(kNames); ++i)
-      m_get[i] = m_handle ? reinterpret_cast<pipetab_GetA_fn>(dlsym(m_handle, kNames[i])) : nullptr;
+      m_get[i] = reinterpret_cast<pipetab_GetA_fn>(library_loader::Find(m_handle, kNames[i]));
   }
-  ~PipeProperties() {
-    if (m_handle) dlclose(m_handle);
-  }
+  ~PipeProperties() { library_loader::Close(m_handle); }
   PipeProperties(const PipeProperties&) = delete;
   PipeProperties& operator=(const PipeProperties&) = delete;
 
   static constexpr const char* kNames[] = {"GetA", "GetW", "GetI", "GetZ"};
   // Property i of the size, without allowances; "-" where it cannot be asked.
   void Print(std::size_t i, const PipeRecord& r) const {
-    if (m_get[i]) std::printf("\t%.15g", m_get[i](r.D, r.t, 0, 0));
-    else std::fputs("\t-", stdout);
+    if (m_get[i])
+      std::printf("\t%.15g", m_get[i](r.D, r.t, 0, 0));
+    else
+      std::fputs("\t-", stdout);
   }
 
  private:
@@ -67,20 +66,13 @@ void ListPipe(void* record_export, int count) {
 }
 
 constexpr Export kPipeExports[] = {
-    TABLEHOST_EXPORT(pipetab, SetPath, "FOLDER"),
-    TABLEHOST_EXPORT(pipetab, SetPatan, "N"),
-    TABLEHOST_EXPORT(pipetab, GetPatanName, "N"),
-    TABLEHOST_EXPORT(pipetab, GetKikakuSu, ""),
-    TABLEHOST_EXPORT(pipetab, GetKikakuData, "NO"),
-    TABLEHOST_EXPORT(pipetab, GetExist, "D t"),
-    TABLEHOST_EXPORT(pipetab, GetA, "D t a b"),
-    TABLEHOST_EXPORT(pipetab, GetW, "D t a b"),
-    TABLEHOST_EXPORT(pipetab, GetI, "D t a b"),
-    TABLEHOST_EXPORT(pipetab, GetZ, "D t a b"),
-    TABLEHOST_EXPORT(pipetab, GetZaisithu400, "D t"),
-    TABLEHOST_EXPORT(pipetab, GetZaisithu490, "D t"),
-    TABLEHOST_EXPORT(pipetab, GetZaisithu520, "D t"),
-    TABLEHOST_EXPORT(pipetab, GetZaisithu570, "D t"),
+    TABLEHOST_EXPORT(pipetab, SetPath, "FOLDER"),     TABLEHOST_EXPORT(pipetab, SetPatan, "N"),
+    TABLEHOST_EXPORT(pipetab, GetPatanName, "N"),     TABLEHOST_EXPORT(pipetab, GetKikakuSu, ""),
+    TABLEHOST_EXPORT(pipetab, GetKikakuData, "NO"),   TABLEHOST_EXPORT(pipetab, GetExist, "D t"),
+    TABLEHOST_EXPORT(pipetab, GetA, "D t a b"),       TABLEHOST_EXPORT(pipetab, GetW, "D t a b"),
+    TABLEHOST_EXPORT(pipetab, GetI, "D t a b"),       TABLEHOST_EXPORT(pipetab, GetZ, "D t a b"),
+    TABLEHOST_EXPORT(pipetab, GetZaisithu400, "D t"), TABLEHOST_EXPORT(pipetab, GetZaisithu490, "D t"),
+    TABLEHOST_EXPORT(pipetab, GetZaisithu520, "D t"), TABLEHOST_EXPORT(pipetab, GetZaisithu570, "D t"),
 };
 
 const Library kPipetab{"pipetab", 50, kPipeExports, std::size(kPipeExports), "GetKikakuData", &ListPipe};

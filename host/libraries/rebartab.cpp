@@ -1,13 +1,14 @@
 // The reinforcing-bar library as the host knows it: its exports, its record
 // and how its bars list, with the perimeter, area and mass the library
 // calculates for each.
-#include <dlfcn.h>
+
+#include "rebartab.h"
 
 #include <cstdio>
 #include <iterator>
 
 #include "exports.h"
-#include "rebartab.h"
+#include "library_loader.h"
 
 namespace tablehost {
 namespace {
@@ -38,14 +39,12 @@ struct BarQueries {
   rebartab_GetW_fn mass = nullptr;
 
   explicit BarQueries(void* record_export) {
-    Dl_info info{};
-    if (!dladdr(record_export, &info) || !info.dli_fname) return;
-    void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    void* handle = library_loader::LibraryOf(record_export);
     if (!handle) return;
-    perimeter = reinterpret_cast<rebartab_Getl_fn>(dlsym(handle, "Getl"));
-    area = reinterpret_cast<rebartab_GetA_fn>(dlsym(handle, "GetA"));
-    mass = reinterpret_cast<rebartab_GetW_fn>(dlsym(handle, "GetW"));
-    dlclose(handle);  // only drops the count RTLD_NOLOAD took; the host keeps it loaded
+    perimeter = reinterpret_cast<rebartab_Getl_fn>(library_loader::Find(handle, "Getl"));
+    area = reinterpret_cast<rebartab_GetA_fn>(library_loader::Find(handle, "GetA"));
+    mass = reinterpret_cast<rebartab_GetW_fn>(library_loader::Find(handle, "GetW"));
+    library_loader::Close(handle);  // only drops the count LibraryOf took; the host keeps it loaded
   }
   bool complete() const { return perimeter && area && mass; }
 };
@@ -65,16 +64,11 @@ void ListBars(void* record_export, int count) {
 }
 
 constexpr Export kRebarExports[] = {
-    TABLEHOST_EXPORT(rebartab, SetPath, "FOLDER"),
-    TABLEHOST_EXPORT(rebartab, SetPatan, "N"),
-    TABLEHOST_EXPORT(rebartab, GetPatanName, "N"),
-    TABLEHOST_EXPORT(rebartab, GetKikakuSu, ""),
-    TABLEHOST_EXPORT(rebartab, GetKikakuData, "NO"),
-    TABLEHOST_EXPORT(rebartab, GetExist, "d"),
-    TABLEHOST_EXPORT(rebartab, GetA, "d"),
-    TABLEHOST_EXPORT(rebartab, GetW, "d"),
-    TABLEHOST_EXPORT(rebartab, Getl, "d"),
-    TABLEHOST_EXPORT(rebartab, GetTyokukei, "yobina"),
+    TABLEHOST_EXPORT(rebartab, SetPath, "FOLDER"),   TABLEHOST_EXPORT(rebartab, SetPatan, "N"),
+    TABLEHOST_EXPORT(rebartab, GetPatanName, "N"),   TABLEHOST_EXPORT(rebartab, GetKikakuSu, ""),
+    TABLEHOST_EXPORT(rebartab, GetKikakuData, "NO"), TABLEHOST_EXPORT(rebartab, GetExist, "d"),
+    TABLEHOST_EXPORT(rebartab, GetA, "d"),           TABLEHOST_EXPORT(rebartab, GetW, "d"),
+    TABLEHOST_EXPORT(rebartab, Getl, "d"),           TABLEHOST_EXPORT(rebartab, GetTyokukei, "yobina"),
     TABLEHOST_EXPORT(rebartab, GetYobina, "NO"),
 };
 

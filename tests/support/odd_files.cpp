@@ -2,10 +2,12 @@
 #include "odd_files.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <condition_variable>
@@ -18,14 +20,6 @@
 #include <thread>
 
 namespace odd_files {
-namespace {
-
-std::map<std::string, int>& Sockets() {
-  static std::map<std::string, int> sockets;
-  return sockets;
-}
-
-}  // namespace
 
 const char* Name(Kind kind) {
   switch (kind) {
@@ -35,6 +29,32 @@ const char* Name(Kind kind) {
   }
   return "?";
 }
+
+#if defined(_WIN32)
+
+// Windows folders hold neither FIFOs nor sockets: All() names only folders there.
+void Remove(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+void Make(Kind kind, const std::string& path) {
+  Remove(path);
+  ASSERT_EQ(kind, Kind::Folder) << Name(kind) << " on Windows";
+  std::error_code error;
+  ASSERT_TRUE(std::filesystem::create_directory(path, error)) << path << ": " << error.message();
+}
+
+#else
+
+namespace {
+
+std::map<std::string, int>& Sockets() {
+  static std::map<std::string, int> sockets;
+  return sockets;
+}
+
+}  // namespace
 
 void Remove(const std::string& path) {
   auto socket = Sockets().find(path);
@@ -49,12 +69,8 @@ void Remove(const std::string& path) {
 void Make(Kind kind, const std::string& path) {
   Remove(path);
   switch (kind) {
-    case Kind::Fifo:
-      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path << ": " << std::strerror(errno);
-      break;
-    case Kind::Folder:
-      ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path << ": " << std::strerror(errno);
-      break;
+    case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path << ": " << std::strerror(errno); break;
+    case Kind::Folder: ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path << ": " << std::strerror(errno); break;
     case Kind::Socket: {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
@@ -69,6 +85,8 @@ void Make(Kind kind, const std::string& path) {
     }
   }
 }
+
+#endif
 
 void WithinTimeLimit(const std::string& what, const std::function<void()>& call, std::chrono::milliseconds limit) {
   std::mutex mutex;

@@ -11,7 +11,11 @@ namespace odd_files {
 enum class Kind { Fifo, Folder, Socket };
 const char* Name(Kind kind);
 inline const std::vector<Kind>& All() {
+#if defined(_WIN32)
+  static const std::vector<Kind> kinds = {Kind::Folder};
+#else
   static const std::vector<Kind> kinds = {Kind::Fifo, Kind::Folder, Kind::Socket};
+#endif
   return kinds;
 }
 

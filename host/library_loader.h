@@ -1,0 +1,37 @@
+#pragma once
+// Loading a table library as a host does, on either system: dlopen and dlsym
+// on POSIX, LoadLibraryW and GetProcAddress on Windows (where an export can
+// also be bound by its ordinal). Paths are code page 932 bytes on Windows.
+// Shared by tablehost and the tests that load the real libraries.
+#include <string>
+
+namespace library_loader {
+
+// The file of a library of that name: "libhbeamtab.so", "hbeamtab.dll".
+std::string FileName(const std::string& name);
+// Where a build puts its libraries, below the build folder: "lib", "bin".
+const char* BuildFolder();
+// Whether a path names a library's file in the build's way: it holds a
+// path separator.
+bool IsPath(const std::string& library);
+// The key of a library file: its name less "lib", ".so..." or ".dll"
+// (build/lib/libhbeamtab.so.2 -> hbeamtab).
+std::string KeyOf(const std::string& path);
+
+// The loaded library, or null with the loader's reason in *why (if given).
+// global: its exports join the process's global scope (RTLD_GLOBAL); Windows
+// has no such scope and ignores it.
+void* Open(const std::string& path, std::string* why = nullptr, bool global = false);
+void Close(void* library);
+void* Find(void* library, const char* name);
+// By ordinal: null on POSIX, where exports have none.
+void* FindOrdinal(void* library, unsigned ordinal);
+// The library that holds address, counted as another Open (Close it); null
+// when none does.
+void* LibraryOf(const void* address);
+
+// The folder of the running program; "" when unknown.
+std::string ExecutableFolder();
+bool FileExists(const std::string& path);
+
+}  // namespace library_loader
