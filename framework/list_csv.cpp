@@ -92,8 +92,8 @@ void CListBaseDlg::WriteCsvRow(std::string* out, int row) {
 }
 
 void CListBaseDlg::ExportCsv() {
-  CFileDialog dialog(FALSE, kCsvExtension, DefaultCsvName(m_pTable->GetPatan()), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     kCsvFilter, nullptr);
+  CFileDialog dialog(FALSE, kCsvExtension, DefaultCsvName(m_pTable->GetPatan()),
+                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kCsvFilter, nullptr);
   if (dialog.DoModal() != IDOK) return;
   // The whole file is formed first and replaces the old one in one step, so
   // that a failure leaves the user's file as it was and no part of a CSV.
@@ -107,8 +107,8 @@ void CListBaseDlg::ImportCsv() {
   // A save that was asked for and failed keeps the entries that the import
   // would replace only in memory: the import does not start.
   if (!SaveIfModified()) return;
-  CFileDialog dialog(TRUE, kCsvExtension, DefaultCsvName(m_pTable->GetPatan()), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                     kCsvFilter, nullptr);
+  CFileDialog dialog(TRUE, kCsvExtension, DefaultCsvName(m_pTable->GetPatan()),
+                     OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kCsvFilter, nullptr);
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();
   // Opened, and its first line read, before the entries go, so that a file

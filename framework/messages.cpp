@@ -11,8 +11,7 @@
 
 namespace {
 constexpr char kCaption[] = "確認";
-constexpr char kFolderFormat[] =
-    "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : %s";
+constexpr char kFolderFormat[] = "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : %s";
 constexpr char kNotSet[] = "未設定";
 }  // namespace
 

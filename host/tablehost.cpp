@@ -65,7 +65,8 @@ void PrintExports(FILE* out) {
 
 std::string KnownLibraries() {
   std::string names;
-  for (const Library* library : tablehost::Libraries()) names += std::string(names.empty() ? "" : ", ") + library->name;
+  for (const Library* library : tablehost::Libraries())
+    names += std::string(names.empty() ? "" : ", ") + library->name;
   return names;
 }
 

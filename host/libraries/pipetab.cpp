@@ -1,13 +1,11 @@
 // The steel-pipe library as the host knows it: its exports, its record and
 // how its entries list (with the section properties the library computes).
-
-#include "pipetab.h"
-
 #include <cstdio>
 #include <iterator>
 
 #include "exports.h"
 #include "library_loader.h"
+#include "pipetab.h"
 
 namespace tablehost {
 
@@ -39,10 +37,8 @@ class PipeProperties {
   static constexpr const char* kNames[] = {"GetA", "GetW", "GetI", "GetZ"};
   // Property i of the size, without allowances; "-" where it cannot be asked.
   void Print(std::size_t i, const PipeRecord& r) const {
-    if (m_get[i])
-      std::printf("\t%.15g", m_get[i](r.D, r.t, 0, 0));
-    else
-      std::fputs("\t-", stdout);
+    if (m_get[i]) std::printf("\t%.15g", m_get[i](r.D, r.t, 0, 0));
+    else std::fputs("\t-", stdout);
   }
 
  private:
@@ -66,13 +62,20 @@ void ListPipe(void* record_export, int count) {
 }
 
 constexpr Export kPipeExports[] = {
-    TABLEHOST_EXPORT(pipetab, SetPath, "FOLDER"),     TABLEHOST_EXPORT(pipetab, SetPatan, "N"),
-    TABLEHOST_EXPORT(pipetab, GetPatanName, "N"),     TABLEHOST_EXPORT(pipetab, GetKikakuSu, ""),
-    TABLEHOST_EXPORT(pipetab, GetKikakuData, "NO"),   TABLEHOST_EXPORT(pipetab, GetExist, "D t"),
-    TABLEHOST_EXPORT(pipetab, GetA, "D t a b"),       TABLEHOST_EXPORT(pipetab, GetW, "D t a b"),
-    TABLEHOST_EXPORT(pipetab, GetI, "D t a b"),       TABLEHOST_EXPORT(pipetab, GetZ, "D t a b"),
-    TABLEHOST_EXPORT(pipetab, GetZaisithu400, "D t"), TABLEHOST_EXPORT(pipetab, GetZaisithu490, "D t"),
-    TABLEHOST_EXPORT(pipetab, GetZaisithu520, "D t"), TABLEHOST_EXPORT(pipetab, GetZaisithu570, "D t"),
+    TABLEHOST_EXPORT(pipetab, SetPath, "FOLDER"),
+    TABLEHOST_EXPORT(pipetab, SetPatan, "N"),
+    TABLEHOST_EXPORT(pipetab, GetPatanName, "N"),
+    TABLEHOST_EXPORT(pipetab, GetKikakuSu, ""),
+    TABLEHOST_EXPORT(pipetab, GetKikakuData, "NO"),
+    TABLEHOST_EXPORT(pipetab, GetExist, "D t"),
+    TABLEHOST_EXPORT(pipetab, GetA, "D t a b"),
+    TABLEHOST_EXPORT(pipetab, GetW, "D t a b"),
+    TABLEHOST_EXPORT(pipetab, GetI, "D t a b"),
+    TABLEHOST_EXPORT(pipetab, GetZ, "D t a b"),
+    TABLEHOST_EXPORT(pipetab, GetZaisithu400, "D t"),
+    TABLEHOST_EXPORT(pipetab, GetZaisithu490, "D t"),
+    TABLEHOST_EXPORT(pipetab, GetZaisithu520, "D t"),
+    TABLEHOST_EXPORT(pipetab, GetZaisithu570, "D t"),
 };
 
 const Library kPipetab{"pipetab", 50, kPipeExports, std::size(kPipeExports), "GetKikakuData", &ListPipe};

@@ -1,14 +1,12 @@
 // The reinforcing-bar library as the host knows it: its exports, its record
 // and how its bars list, with the perimeter, area and mass the library
 // calculates for each.
-
-#include "rebartab.h"
-
 #include <cstdio>
 #include <iterator>
 
 #include "exports.h"
 #include "library_loader.h"
+#include "rebartab.h"
 
 namespace tablehost {
 namespace {
@@ -64,11 +62,16 @@ void ListBars(void* record_export, int count) {
 }
 
 constexpr Export kRebarExports[] = {
-    TABLEHOST_EXPORT(rebartab, SetPath, "FOLDER"),   TABLEHOST_EXPORT(rebartab, SetPatan, "N"),
-    TABLEHOST_EXPORT(rebartab, GetPatanName, "N"),   TABLEHOST_EXPORT(rebartab, GetKikakuSu, ""),
-    TABLEHOST_EXPORT(rebartab, GetKikakuData, "NO"), TABLEHOST_EXPORT(rebartab, GetExist, "d"),
-    TABLEHOST_EXPORT(rebartab, GetA, "d"),           TABLEHOST_EXPORT(rebartab, GetW, "d"),
-    TABLEHOST_EXPORT(rebartab, Getl, "d"),           TABLEHOST_EXPORT(rebartab, GetTyokukei, "yobina"),
+    TABLEHOST_EXPORT(rebartab, SetPath, "FOLDER"),
+    TABLEHOST_EXPORT(rebartab, SetPatan, "N"),
+    TABLEHOST_EXPORT(rebartab, GetPatanName, "N"),
+    TABLEHOST_EXPORT(rebartab, GetKikakuSu, ""),
+    TABLEHOST_EXPORT(rebartab, GetKikakuData, "NO"),
+    TABLEHOST_EXPORT(rebartab, GetExist, "d"),
+    TABLEHOST_EXPORT(rebartab, GetA, "d"),
+    TABLEHOST_EXPORT(rebartab, GetW, "d"),
+    TABLEHOST_EXPORT(rebartab, Getl, "d"),
+    TABLEHOST_EXPORT(rebartab, GetTyokukei, "yobina"),
     TABLEHOST_EXPORT(rebartab, GetYobina, "NO"),
 };
 

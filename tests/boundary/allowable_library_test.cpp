@@ -68,17 +68,11 @@ TEST_F(AllowableLibraryTest, ConcreteSamplesAnswerByRow) {
   ConcSetPatan(0);
   EXPECT_STREQ(ConcGetPatanName(0), "長期許容応力度 普通コンクリート");
   EXPECT_STREQ(ConcGetPatanName(9), "ﾊﾟﾀｰﾝJ");
-  const std::vector<double> rows[CONCALLOWTAB_ROWS] = {{15, 5.0, 0.500, 1.500, 195, 2.11},
-                                                       {18, 6.0, 0.600, 1.800, 195, 2.24},
-                                                       {21, 7.0, 0.700, 2.100, 195, 2.36},
-                                                       {24, 8.0, 0.730, 2.310, 195, 2.47},
-                                                       {27, 9.0, 0.760, 2.430, 195, 2.57},
-                                                       {30, 10.0, 0.790, 2.550, 195, 2.66},
-                                                       {40, 13.3, 0.890, 2.950, 195, 2.93},
-                                                       {50, 16.7, 0.990, 3.350, 195, 3.15},
-                                                       {60, 0, 0, 0, 0, 0},
-                                                       {70, 0, 0, 0, 0, 0},
-                                                       {80, 0, 0, 0, 0, 0}};
+  const std::vector<double> rows[CONCALLOWTAB_ROWS] = {
+      {15, 5.0, 0.500, 1.500, 195, 2.11}, {18, 6.0, 0.600, 1.800, 195, 2.24}, {21, 7.0, 0.700, 2.100, 195, 2.36},
+      {24, 8.0, 0.730, 2.310, 195, 2.47}, {27, 9.0, 0.760, 2.430, 195, 2.57}, {30, 10.0, 0.790, 2.550, 195, 2.66},
+      {40, 13.3, 0.890, 2.950, 195, 2.93}, {50, 16.7, 0.990, 3.350, 195, 3.15}, {60, 0, 0, 0, 0, 0},
+      {70, 0, 0, 0, 0, 0},                 {80, 0, 0, 0, 0, 0}};
   for (int i = 0; i < CONCALLOWTAB_ROWS; ++i) {
     ConcAllowRecord out{};
     ConcGetKyoyou(i, &out);
@@ -137,8 +131,7 @@ TEST_F(AllowableLibraryTest, EachLibraryAnswersFromItsOwnStateWithItsOwnMessages
   }
   const std::string folder_not_set =
       "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : 未設定";
-  ExpectBoxTexts(
-      {folder_not_set, "レコード番号が不正です", "パターンがセットされていません ", "レコード番号が不正です"});
+  ExpectBoxTexts({folder_not_set, "レコード番号が不正です", "パターンがセットされていません ", "レコード番号が不正です"});
 }
 
 // tablehost's output for args, and whether it succeeded with nothing on

@@ -30,14 +30,14 @@ struct Kind {
   const char* name;
   const char* data_base;  // pattern files <data_base><n>.ktb
   const char* name_file;
-  int record_size;  // 0: fixed rows, no count export
+  int record_size;        // 0: fixed rows, no count export
 };
 
 const Kind kKinds[] = {
-    {"hbeamtab", "Hkou", "HName.ktb", 116},           {"pipetab", "Koukan", "KouName.ktb", 32},
-    {"rebartab", "Tetu", "TetuName.ktb", 16},         {"strandtab", "PCKou", "pckoname.ktb", 284},
+    {"hbeamtab", "Hkou", "HName.ktb", 116},         {"pipetab", "Koukan", "KouName.ktb", 32},
+    {"rebartab", "Tetu", "TetuName.ktb", 16},       {"strandtab", "PCKou", "pckoname.ktb", 284},
     {"multistrandtab", "Tajyu", "Tajuname.ktb", 284}, {"pcbartab", "Ikei", "Ikeiname.ktb", 284},
-    {"concallowtab", "Kyoyou_C", "K_CName.ktb", 0},   {"steelallowtab", "Kyoyou_K", "K_KName.ktb", 0},
+    {"concallowtab", "Kyoyou_C", "K_CName.ktb", 0}, {"steelallowtab", "Kyoyou_K", "K_KName.ktb", 0},
 };
 
 // One loaded library on its own folder, whose only pattern file is its
@@ -171,8 +171,7 @@ TEST_F(IsolationTest, UnloadingOneLeavesTheOthersWorking) {
   auto count = libraries[0].lib->Get<hbeamtab_GetKikakuSu_fn>("GetKikakuSu");
   Answer(IDOK);
   EXPECT_EQ(count(), -3);
-  ExpectBoxTexts(
-      {"指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : 未設定"});
+  ExpectBoxTexts({"指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : 未設定"});
   libraries[0].lib.reset();
   ExpectEachAnswersFromItsOwnTable();
 }

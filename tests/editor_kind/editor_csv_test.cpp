@@ -41,10 +41,12 @@ TEST_F(EditorTest, ExportWritesEveryEntryHiddenOrNotAndImportReproducesThem) {
   ui.QueueFile(csv);
   // Column 1 filtered to 150.0 first: the export goes by row number.
   ui.Queue({script::Click(kFirstHeader), script::Select(6014, 3).In(6503), script::Click(IDOK).In(6503),
-            script::Click(kExport), Expect([](CDialog& main) {
+            script::Click(kExport),
+            Expect([](CDialog& main) {
               EXPECT_EQ(editor::Widths(main), (Strings{"[100.0]", "150.0", "[200.0]"})) << "the export changes nothing";
             }),
-            script::Select(kPatternCombo, 5), script::Click(kImport), Expect([](CDialog& main) {
+            script::Select(kPatternCombo, 5), script::Click(kImport),
+            Expect([](CDialog& main) {
               EXPECT_EQ(editor::Widths(main), (Strings{"100.0", "150.0", "200.0"}));
               EXPECT_EQ(editor::Column(main, 4), (Strings{"A", "B", "厚C"}));
             }),
@@ -102,10 +104,9 @@ TEST_F(EditorTest, ImportCancelledAfterYesToTheSaveKeepsTheSaveAndNothingElse) {
   ui.QueueFileCancel();
   Answer(IDYES);
   Queue({editor::ChangeGrade(1, "9"),
-         {script::Click(kImport), Expect([](CDialog& main) {
-            EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"}));
-          }),
-          script::Click(IDCANCEL)}});
+                  {script::Click(kImport),
+                   Expect([](CDialog& main) { EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"})); }),
+                   script::Click(IDCANCEL)}});
   EXPECT_EQ(editorDisp(), 1);
   EXPECT_EQ(BoxTexts(), Strings{kAskPattern2}) << "Cancel asks nothing: the pattern is saved";
   Records changed = kPattern2;
@@ -119,10 +120,9 @@ TEST_F(EditorTest, ImportCancelledAfterYesToTheSaveKeepsTheSaveAndNothingElse) {
 TEST_F(EditorTest, ImportWhoseSaveFailsStopsBeforeItsFileDialog) {
   Answers({IDYES, IDOK, IDNO});
   Queue({editor::ChangeGrade(1, "9"),
-         {editor::FailSaves(), script::Click(kImport), editor::AllowSaves(), Expect([](CDialog& main) {
-            EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"}));
-          }),
-          script::Click(IDCANCEL)}});
+                  {editor::FailSaves(), script::Click(kImport), editor::AllowSaves(),
+                   Expect([](CDialog& main) { EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"})); }),
+                   script::Click(IDCANCEL)}});
   EXPECT_EQ(editorDisp(), 0);
   EXPECT_EQ(BoxTexts(), (Strings{kAskPattern2, PatternFile(2) + "を保存できませんでした。", kAskPattern2}));
   EXPECT_TRUE(ui.FileDialogs().empty());
@@ -137,7 +137,8 @@ TEST_F(EditorTest, AnImportFileThatCannotBeReadChangesNothing) {
     const std::string path = folder.File("a folder.csv");
     ui.QueueFile(path);
     Answer(IDOK);
-    ui.Queue({script::Click(kImport), Expect([](CDialog& main) {
+    ui.Queue({script::Click(kImport),
+              Expect([](CDialog& main) {
                 EXPECT_EQ(editor::Widths(main), (Strings{"100.0", "150.0", "200.0"}));
               }),
               script::Click(IDCANCEL)});  // not modified: no question
@@ -171,10 +172,7 @@ TEST_F(EditorTest, ImportTakesLinesUntilAnUnreadableOne) {
       {"outside the range", "60,4,2,Q\r\n0.5,3,1,P\r\n", {q}, 2},
       {"a grade beyond 32 bits", "50,3.2,4294967297,P\r\n", {}, 1},
       {"a mark too long", "50,3.2,1,ABCDEFGHIJKLMNOP\r\n", {}, 1},
-      {"a full table drops the rest",
-       "90,7,5,T\r\n50,3.2,1,P\r\n60,4,2,Q\r\n70,5,3,R\r\n80,6,4,S\r\n",
-       {p, q, r, t},
-       0},
+      {"a full table drops the rest", "90,7,5,T\r\n50,3.2,1,P\r\n60,4,2,Q\r\n70,5,3,R\r\n80,6,4,S\r\n", {p, q, r, t}, 0},
       {"a 1998-byte line is whole", pad1998 + "\r\n60,4,2,Q\r\n", {p, q}, 0},
       {"a 1999-byte line leaves an empty piece", pad1999 + "\r\n60,4,2,Q\r\n", {p}, 2},
       {"a NUL inside a line", std::string("50,3.2,1,P") + '\0' + ",9\r\n60,4,2,Q\r\n", {p, q}, 0},

@@ -96,8 +96,7 @@ TEST_F(KikakuBaseTest, SetPathRefusesBadFolders) {
     ASSERT_EQ(table.SetPath(folder.path().c_str()), TRUE);
   }
   ExpectBoxTexts({kFolderNotSet, kFolderNotSet,
-                  "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : "
-                  "/no/such/folder/"});
+                  "指定されたフォルダは見つかりませんでした。正しいフォルダをセットして下さい。\n指定されたフォルダ : /no/such/folder/"});
 }
 
 TEST_F(KikakuBaseTest, FolderWhoseFileNamesDoNotFitIsRefused) {

@@ -29,20 +29,17 @@ class VersionDialogTest : public FrameworkUiTest {
   }
 };
 
-TEST_F(VersionDialogTest, ShowsTheFileVersionOfTheModulesBlock) { EXPECT_EQ(VersionShown(&module), "Version 2.50"); }
+TEST_F(VersionDialogTest, ShowsTheFileVersionOfTheModulesBlock) {
+  EXPECT_EQ(VersionShown(&module), "Version 2.50");
+}
 
 TEST_F(VersionDialogTest, FileVersionsAndBlocksItCannotReadLeaveTheLineEmpty) {
   struct Case {
     const char* fileVersion;
     const char* shown;
   } cases[] = {
-      {"2, 5, 0, 0", "Version 2.50"},
-      {"3, 1, 2, 0", "Version 3.12"},
-      {"3,1,2,0", "Version 3.12"},
-      {"10, 0, 5, 1", "Version 10.05"},
-      {"2, 5", ""},
-      {"version 2", ""},
-      {"", ""},
+      {"2, 5, 0, 0", "Version 2.50"}, {"3, 1, 2, 0", "Version 3.12"}, {"3,1,2,0", "Version 3.12"},
+      {"10, 0, 5, 1", "Version 10.05"}, {"2, 5", ""}, {"version 2", ""}, {"", ""},
   };
   for (const Case& c : cases) {
     TestVersionBlock block(c.fileVersion);

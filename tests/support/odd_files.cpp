@@ -69,8 +69,12 @@ void Remove(const std::string& path) {
 void Make(Kind kind, const std::string& path) {
   Remove(path);
   switch (kind) {
-    case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path << ": " << std::strerror(errno); break;
-    case Kind::Folder: ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path << ": " << std::strerror(errno); break;
+    case Kind::Fifo:
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path << ": " << std::strerror(errno);
+      break;
+    case Kind::Folder:
+      ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path << ": " << std::strerror(errno);
+      break;
     case Kind::Socket: {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;

@@ -82,7 +82,7 @@ bool ValidCp932Text(std::string_view text) {
 }
 
 // The full-width forms a Japanese input method types, in code page 932.
-constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F, kWideNine = 0x58;      // ０..９
+constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F, kWideNine = 0x58;     // ０..９
 constexpr unsigned char kSymbolLead = 0x81, kWidePoint = 0x44, kWideMinus = 0x7C;  // ． and －/−
 
 std::string FoldFullWidth(std::string_view text) {
@@ -137,11 +137,11 @@ std::string VelRefusalText(const VelEditProperties& p, VelVerdict verdict) {
   const bool integer = p.dataType == VelDataType::Int;
   char message[160];
   switch (verdict) {
-    case VelVerdict::Acceptable: return std::string();
+    case VelVerdict::Acceptable:
+      return std::string();
     case VelVerdict::NotANumber:
     case VelVerdict::OutOfRange:
-      std::snprintf(message, sizeof message,
-                    integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
+      std::snprintf(message, sizeof message, integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
                     LimitText(p.minValue).c_str(), LimitText(p.maxValue).c_str());
       break;
     case VelVerdict::TooManyDigits:
@@ -245,8 +245,7 @@ void SetControlText(Window& window, std::string_view text) {
   window.SetTypedByUser(false);
   window.SetChangePending(false);
   window.SetRefusal("");
-  const bool keep =
-      p->dataType == VelDataType::String || ReadNumberText(text, p->dataType == VelDataType::Double).valid;
+  const bool keep = p->dataType == VelDataType::String || ReadNumberText(text, p->dataType == VelDataType::Double).valid;
   window.SetText(keep ? text : std::string_view());
 }
 
@@ -321,9 +320,7 @@ void CVel_Edit::SetLong(long value) {
   if (Properties("CVel_Edit::SetLong")) uikit::internal::SetControlText(*m_hWnd, uikit::VelLongToText(value));
 }
 
-CString CVel_Edit::GetText() const {
-  return Properties("CVel_Edit::GetText") ? CString(m_hWnd->text().c_str()) : CString();
-}
+CString CVel_Edit::GetText() const { return Properties("CVel_Edit::GetText") ? CString(m_hWnd->text().c_str()) : CString(); }
 
 void CVel_Edit::SetText(LPCTSTR text) {
   if (Properties("CVel_Edit::SetText")) uikit::internal::SetControlText(*m_hWnd, text ? text : "");
