@@ -1,5 +1,6 @@
 #pragma once
-// The contract between uikit and a backend plugin (libuikit-qt.so): the file
+// The contract between uikit and a backend plugin (libuikit-qt.so on Linux,
+// uikit-win32.dll on Windows): the file
 // uikit loads beside libuikit.so when the backend it names is asked for and
 // not registered yet. Loading it is all uikit does: the plugin registers its
 // backend (RegisterBackend, backend.h) from a static initialiser, and the
@@ -12,5 +13,15 @@ namespace uikit {
 // the folder of libuikit.so.
 constexpr char kQtBackendName[] = "qt";
 constexpr char kQtBackendPluginFile[] = "libuikit-qt.so";
+// The Win32 backend (native dialogs), in uikit.dll's folder.
+constexpr char kWin32BackendName[] = "win32";
+constexpr char kWin32BackendPluginFile[] = "uikit-win32.dll";
+
+// The backend of real windows that the platform takes by default.
+#ifdef _WIN32
+constexpr const char* kDesktopBackendName = kWin32BackendName;
+#else
+constexpr const char* kDesktopBackendName = kQtBackendName;
+#endif
 
 }  // namespace uikit

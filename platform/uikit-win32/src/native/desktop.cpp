@@ -1,0 +1,56 @@
+// The desktop as the backend finds it, message boxes, the beep of a refused
+// keystroke and the wait cursor.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "native/native.h"
+#include "native/wide.h"
+
+namespace uikit::win32::native {
+
+bool StartDesktop(std::string* why) {
+  // The dialogs' list view and the balloon tips are common controls.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  // A window station without a desktop (a service; Wine without a display
+  // driver) makes no windows: tried once with a window nobody sees.
+  HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+  if (!probe) {
+    *why = "no desktop to show windows on (CreateWindowEx failed with error " + std::to_string(GetLastError()) + ")";
+    return false;
+  }
+  DestroyWindow(probe);
+  return true;
+}
+
+WindowHandle ActiveWindow() { return GetActiveWindow(); }
+
+void CursorPosition(int* x, int* y) {
+  POINT at{};
+  GetCursorPos(&at);
+  *x = at.x;
+  *y = at.y;
+}
+
+int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption, std::uint32_t style) {
+  // Task-modal without an owner, so that a box of the library is never
+  // left behind the host's windows.
+  const UINT modality = owner ? MB_APPLMODAL : MB_TASKMODAL;
+  return MessageBoxW(static_cast<HWND>(owner), Wide(text).c_str(), Wide(caption).c_str(), style | modality);
+}
+
+void Beep() { MessageBeep(MB_OK); }
+
+void SetWaitCursor(bool on) {
+  static HCURSOR previous = nullptr;
+  if (on) {
+    HCURSOR old = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+    if (!previous) previous = old;
+  } else {
+    SetCursor(previous ? previous : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+    previous = nullptr;
+  }
+}
+
+}  // namespace uikit::win32::native
