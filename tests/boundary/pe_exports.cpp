@@ -14,7 +14,7 @@ namespace {
 
 class Image {
  public:
-  explicit Image(std::string bytes) : m_bytes(std::move(bytes)) {}
+  explicit Image(const std::string& bytes) : m_bytes(bytes) {}
   bool Has(std::size_t offset, std::size_t size) const {
     return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
   }
@@ -31,7 +31,7 @@ class Image {
   std::size_t size() const { return m_bytes.size(); }
 
  private:
-  std::string m_bytes;
+  const std::string& m_bytes;
 };
 
 // The file offset of a relative virtual address, through the section table.
@@ -54,7 +54,8 @@ struct Sections {
 
 std::map<std::string, int> PeExports(const std::string& path) {
   std::map<std::string, int> exports;
-  const Image image(ReadFileBytes(path));
+  const std::string bytes = ReadFileBytes(path);
+  const Image image(bytes);
   const auto pe = image.At<std::uint32_t>(0x3C);
   if (image.At<std::uint16_t>(0) != 0x5A4D || image.At<std::uint32_t>(pe) != 0x00004550) {
     ADD_FAILURE() << "not a PE file: " << path;
