@@ -3,7 +3,8 @@
 // look-alikes: a character code page 932 lacks becomes the replacement, never
 // a similar one. The answers on invalid input are iconv's on Linux: one
 // replacement per code page 932 byte that does not convert (the next byte is
-// tried again), one per UTF-8 sequence (as long as its lead byte says).
+// tried again), one per UTF-8 sequence (as long as its lead byte says); and
+// the bytes 0x80, 0xA0 and 0xFD-0xFF, which only Windows maps, are none.
 #include "os/code_page.h"
 
 #include <windows.h>
@@ -16,10 +17,29 @@ constexpr UINT kCp932 = 932;
 
 bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
+// Single bytes that Windows maps (0x80 to U+0080; 0xA0, 0xFD-0xFF to private
+// use) and code page 932 proper, as iconv knows it, has not: no character
+// on either side.
+bool IsUnmappedSingleByte(unsigned char byte) { return byte == 0x80 || byte == 0xA0 || byte >= 0xFD; }
+
+// Whether a code page 932 text holds such a byte as a character of its own
+// (a trail byte 0x80 of a double-byte character is no such byte).
+bool HoldsUnmappedSingleByte(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (IsLeadByte(byte) && i + 1 < text.size())
+      ++i;
+    else if (IsUnmappedSingleByte(byte))
+      return true;
+  }
+  return false;
+}
+
 // Appends the conversion of the whole of text from one code page to the
 // other through UTF-16; false (nothing appended) if any of it does not
 // convert exactly.
 bool ConvertExactly(UINT from, UINT to, std::string_view text, std::string* out) {
+  if (from == kCp932 && HoldsUnmappedSingleByte(text)) return false;
   const int wide_length = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), int(text.size()), nullptr, 0);
   if (wide_length <= 0) return false;
   std::wstring wide(std::size_t(wide_length), L'\0');
@@ -35,7 +55,7 @@ bool ConvertExactly(UINT from, UINT to, std::string_view text, std::string* out)
   const std::size_t start = out->size();
   out->resize(start + std::size_t(length));
   WideCharToMultiByte(to, flags, wide.data(), wide_length, out->data() + start, length, nullptr, used);
-  if (used_default) {
+  if (used_default || (to_cp932 && HoldsUnmappedSingleByte(std::string_view(*out).substr(start)))) {
     out->resize(start);
     return false;
   }

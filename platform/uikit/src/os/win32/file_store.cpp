@@ -1,0 +1,237 @@
+// Atomic replacement of a file's contents on Windows, and the fault seam
+// wrapped around each call it makes: a new temporary file beside the target
+// (CREATE_NEW, locked), written, flushed, and moved over the target with
+// write-through, so that after any failure the old file or the new one is
+// whole and no temporary is left.
+#include "uikit/file_store.h"
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "os/file_system.h"
+#include "os/win32/file_identity.h"
+#include "uikit/cp932.h"
+
+namespace uikit {
+namespace {
+
+// A handful of plain integers, no locking: all file operations run on the
+// host's thread, and the seam must cost nothing when unarmed.
+struct FaultState {
+  int count = 0;  // counted operations since the last Clear/FailOperation
+  int armed = 0;  // 1-based operation to fail, 0 for none
+  int error = EIO;
+  bool persistent = false;
+};
+FaultState g_faults;
+
+// Counts one operation; true when the seam fails it (with g_faults.error).
+bool Injected() {
+  if (g_faults.count < INT_MAX) ++g_faults.count;
+  if (g_faults.armed == 0) return false;
+  if (g_faults.count == g_faults.armed) {
+    if (!g_faults.persistent) g_faults.armed = 0;
+  } else if (!(g_faults.persistent && g_faults.count > g_faults.armed)) {
+    return false;
+  }
+  return true;
+}
+
+bool Fail(FileError* out, FileOp op, int error) {
+  if (out != nullptr) *out = FileError{op, error};
+  errno = error;
+  return false;
+}
+
+// The temporary's name: "." + the target's name (cut, never inside a
+// double-byte character, so that the whole stays within a name's 255
+// characters) + "." + random letters.
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kLetterCount = sizeof kLetters - 1;
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::size_t kMaxName = 255;
+constexpr int kAttempts = 100;
+
+std::string TemporaryPrefix(const std::string& name) {
+  const std::size_t kept = Cp932PrefixLength(name.c_str(), kMaxName - 2 - kTemporaryLetters);
+  return "." + name.substr(0, kept) + ".";
+}
+
+bool IsTemporaryName(const std::string& entry, const std::string& prefix) {
+  if (entry.size() != prefix.size() + kTemporaryLetters || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+    if (std::memchr(kLetters, entry[i], kLetterCount) == nullptr) return false;
+  return true;
+}
+
+// Letters that differ from call to call and from process to process; no
+// secret: CREATE_NEW makes a clash harmless.
+unsigned long long NextRandom() {
+  static unsigned long long state = 0;
+  if (state == 0) {
+    state = static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count()) ^
+            reinterpret_cast<unsigned long long>(&state);
+    if (state == 0) state = 1;
+  }
+  state ^= state << 13;  // xorshift64
+  state ^= state >> 7;
+  state ^= state << 17;
+  return state;
+}
+
+// Creates folder + prefix + random letters, new and locked; the counted CreateTemp.
+int CreateTemporary(const std::string& folder_and_prefix, std::string* path, os::FileHandle* handle) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    *path = folder_and_prefix;
+    unsigned long long random = NextRandom();
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i, random /= kLetterCount)
+      *path += kLetters[random % kLetterCount];
+    if (Injected()) return g_faults.error;
+    const int failure = os::CreateNewLocked(*path, handle);
+    if (failure != EEXIST) return failure;
+  }
+  return EEXIST;
+}
+
+// Removes the temporaries of the prefix in folder that nobody holds locked:
+// their writer died before it could remove them. Best effort.
+void RemoveDeadTemporaries(const std::string& folder, const std::string& prefix) {
+  for (const std::string& entry : os::FolderEntries(folder.empty() ? "." : folder))
+    if (IsTemporaryName(entry, prefix)) os::RemoveIfUnlocked(folder + entry);
+}
+
+// What stands at the target just before the move: 0 when a regular file the
+// user may write, or nothing, is there (then *identity tells which), else the
+// reason nothing may replace it.
+int LookAtTarget(const std::string& target, FileIdentity* identity) {
+  *identity = FileIdentity{};
+  ReadError read;
+  os::FileHandle handle = internal::OpenRegularFile(target.c_str(), &read, identity);
+  if (handle == nullptr) {
+    if (read.status == ReadStatus::Missing) return read.error == EISDIR ? EISDIR : 0;
+    // Held open by a program that shares nothing: the move will say so.
+    return read.error == EBUSY ? 0 : read.error;
+  }
+  os::FileStatus status;
+  const int failure = os::StatusOfHandle(handle, &status);
+  os::Close(handle);
+  if (failure) return failure;
+  return status.readOnly ? EACCES : 0;
+}
+
+}  // namespace
+
+const char* FileOpName(FileOp op) noexcept {
+  switch (op) {
+    case FileOp::CreateTemp: return "create";
+    case FileOp::Write: return "write";
+    case FileOp::Sync: return "sync";
+    case FileOp::Close: return "close";
+    case FileOp::Rename: return "rename";
+    case FileOp::SyncFolder: return "sync folder";
+    case FileOp::Unchanged: return "unchanged";
+  }
+  return "unknown";
+}
+
+bool ReplaceFileContents(const char* path, const void* data, std::size_t size, FileError* error,
+                         const FileIdentity* expected, FileIdentity* written) noexcept {
+  if (path == nullptr || path[0] == '\0') return Fail(error, FileOp::CreateTemp, ENOENT);
+  if (data == nullptr && size > 0) return Fail(error, FileOp::Write, EFAULT);
+
+  std::string target, folder, name, prefix, temp_path;
+  try {
+    target = path;
+    if (!os::SplitPath(target, &folder, &name)) return Fail(error, FileOp::CreateTemp, ENOENT);
+    if (name.empty() || name == "." || name == "..") return Fail(error, FileOp::CreateTemp, EISDIR);
+    if (name.size() > kMaxName) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
+    prefix = TemporaryPrefix(name);
+    // What a writer killed earlier left of this file goes first; a live
+    // writer's file is locked and stays.
+    RemoveDeadTemporaries(folder, prefix);
+  } catch (...) {
+    return Fail(error, FileOp::CreateTemp, ENOMEM);
+  }
+
+  os::FileHandle file = nullptr;
+  if (const int failure = CreateTemporary(folder + prefix, &temp_path, &file))
+    return Fail(error, FileOp::CreateTemp, failure);
+  // The lock lives as long as any handle of the open file: this second one
+  // keeps it past the close checked before the move, until the temporary is
+  // moved or removed.
+  os::FileHandle lock = nullptr;
+  if (const int failure = os::Duplicate(file, &lock)) {
+    os::Close(file);
+    os::Remove(temp_path);
+    return Fail(error, FileOp::CreateTemp, failure);
+  }
+
+  // Before the move, every failure ends here: the temporary goes (it may be
+  // removed while open), the old file was never touched.
+  auto abandon = [&](FileOp op, int failure) {
+    os::Remove(temp_path);
+    os::Close(lock);
+    return Fail(error, op, failure);
+  };
+  auto abandon_open = [&](FileOp op, int failure) {
+    os::Close(file);
+    return abandon(op, failure);
+  };
+
+  const char* next = static_cast<const char*>(data);
+  std::size_t left = size;
+  while (left > 0) {
+    if (Injected()) return abandon_open(FileOp::Write, g_faults.error);
+    std::size_t put = 0;
+    if (const int failure = os::WriteSome(file, next, left, &put)) return abandon_open(FileOp::Write, failure);
+    // A disk that takes nothing yet reports no error would loop forever.
+    if (put == 0) return abandon_open(FileOp::Write, EIO);
+    next += put;
+    left -= put;
+  }
+
+  if (Injected()) return abandon_open(FileOp::Sync, g_faults.error);
+  if (const int failure = os::Flush(file)) return abandon_open(FileOp::Sync, failure);
+  // The move keeps the file index and the times the flush settled.
+  os::FileStatus new_file;
+  const bool known = os::StatusOfHandle(file, &new_file) == 0;
+  if (Injected()) return abandon_open(FileOp::Close, g_faults.error);
+  if (const int failure = os::Close(file)) return abandon(FileOp::Close, failure);
+
+  // As late as it can be: only another program's change in the moment
+  // before the move goes unseen.
+  FileIdentity on_disk;
+  const int refusal = LookAtTarget(target, &on_disk);
+  if (expected != nullptr && on_disk.exists && on_disk != *expected) return abandon(FileOp::Unchanged, ESTALE);
+  if (refusal != 0) return abandon(FileOp::Rename, refusal);
+  if (Injected()) return abandon(FileOp::Rename, g_faults.error);
+  // A target another program holds open fails here (EBUSY or EACCES), and
+  // is left as it was.
+  if (const int failure = os::MoveOver(temp_path, target)) return abandon(FileOp::Rename, failure);
+  os::Close(lock);
+  if (written != nullptr) *written = known ? internal::IdentityOf(new_file) : FileIdentity{};
+
+  // The move was made with write-through: nothing of the folder is left to
+  // flush. Still counted, so that callers meet the same steps on every system.
+  if (Injected()) return Fail(error, FileOp::SyncFolder, g_faults.error);
+  return true;
+}
+
+namespace file_faults {
+
+void FailOperation(int n, bool persistent, int error) noexcept {
+  g_faults.count = 0;
+  g_faults.armed = n > 0 ? n : 0;
+  g_faults.persistent = persistent;
+  g_faults.error = error != 0 ? error : EIO;
+}
+
+void Clear() noexcept { g_faults = FaultState{}; }
+
+int OperationCount() noexcept { return g_faults.count; }
+
+}  // namespace file_faults
+}  // namespace uikit
