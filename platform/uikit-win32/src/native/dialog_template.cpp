@@ -70,7 +70,9 @@ DWORD NativeStyle(const ControlSpec& control) {
 
 std::vector<WORD> BuildDialogTemplate(const DialogSpec& spec, bool modeless) {
   TemplateWriter out;
-  DWORD style = spec.style | DS_SETFONT;
+  // Centred, as the Qt backend places its dialogs: a template's position is
+  // that of the platform it was drawn on, not of this screen.
+  DWORD style = spec.style | DS_SETFONT | DS_CENTER;
   if (!modeless) style &= ~WS_VISIBLE;  // the dialog manager shows it when its run starts
   if (spec.growingGrid >= 0) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
   out.Word(1);       // dlgVer
