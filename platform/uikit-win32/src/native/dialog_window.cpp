@@ -219,6 +219,17 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
         DrawPushButton(*item, drawing);
       return TRUE;
     }
+    case WM_CTLCOLORSTATIC: {
+      // A static without text frames the texts placed inside it (the PC
+      // steel editor's column headings): it paints no background over them.
+      const HWND control = reinterpret_cast<HWND>(lparam);
+      const int index = IndexOf(*dialog, control);
+      if (index < 0 || spec.controls[std::size_t(index)].cls != ControlClass::Static ||
+          !spec.controls[std::size_t(index)].text.empty())
+        return FALSE;
+      SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+      return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+    }
     case WM_CLOSE:
       if (!dialog->Applying()) events.Close();
       return TRUE;  // the model ends the dialog, or does not
