@@ -52,10 +52,13 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 void Script::Then(std::string what, std::function<bool()> step) { m_steps.push_back({std::move(what), std::move(step)}); }
 
 void Script::Next() {
-  if (m_at >= m_steps.size()) return;
+  if (m_at >= m_steps.size() || m_stepping) return;
   Step& step = m_steps[m_at];
   if (m_since == 0) m_since = GetTickCount();
-  if (!m_abandoned && step.act()) {
+  m_stepping = true;
+  const bool done = !m_abandoned && step.act();
+  m_stepping = false;
+  if (done) {
     ++m_at;
     m_since = 0;
     return;
@@ -63,6 +66,7 @@ void Script::Next() {
   if (!m_abandoned && GetTickCount() - m_since > kStepTimeoutMs) Abandon("step \"" + step.what + "\" never succeeded");
   if (m_abandoned) {
     // Ends whatever is still open, innermost first, each tick.
+    if (OpenMenu()) EndMenu();
     if (HWND dialog = ActiveDialog()) EndDialog(dialog, IDCANCEL);
   }
 }
@@ -142,20 +146,20 @@ std::string StaticTexts(HWND window) {
 
 HWND Focused() { return GetFocus(); }
 
-void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
+void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
 void Key(HWND control, UINT key) {
-  SendMessageW(control, WM_KEYDOWN, key, 1);
-  SendMessageW(control, WM_KEYUP, key, 0xC0000001);
+  PostMessageW(control, WM_KEYDOWN, key, 1);
+  PostMessageW(control, WM_KEYUP, key, 0xC0000001);
 }
 
 void Type(HWND control, const std::string& cp932) {
   for (wchar_t c : Wide(cp932)) SendMessageW(control, WM_CHAR, c, 1);
 }
 
-void PostKey(HWND control, UINT key) {
-  PostMessageW(control, WM_KEYDOWN, key, 1);
-  PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+HWND OpenMenu() {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  return menu && IsWindowVisible(menu) ? menu : nullptr;
 }
 
 void Screenshot(HWND window, const std::string& name) {

@@ -34,6 +34,7 @@ class Script {
   void Abandon(const std::string& why);
   std::vector<Step> m_steps;
   std::size_t m_at = 0;
+  bool m_stepping = false;  // a step is on the stack (a message box it raised runs its loop)
   DWORD m_since = 0;
   bool m_abandoned = false;
 };
@@ -49,14 +50,16 @@ HWND FindChildByText(HWND parent, const std::string& cp932);
 std::string StaticTexts(HWND window);
 HWND Focused();
 
-// Input, as the keyboard and the mouse deliver it to a control.
+// Input, as the keyboard and the mouse deliver it to a control. Posted,
+// so that the step that gives it returns before the window it opens runs
+// its own loop, and the dialog manager's loop sees it first, as it sees a
+// keystroke.
 void Click(HWND button);
-// Keystrokes to a control: a key down and up, through its window procedure.
 void Key(HWND control, UINT key);
 // Characters typed into a control (code page 932 text), one WM_CHAR each.
 void Type(HWND control, const std::string& cp932);
-// The dialog manager's keys (Tab): posted, so that its loop takes them.
-void PostKey(HWND control, UINT key);
+// The open popup menu's window, or null.
+HWND OpenMenu();
 
 // The window as the screen shows it, written as a BMP file into the folder
 // TABLELIB_UI_SHOTS names (or "ui-shots" in the current one).

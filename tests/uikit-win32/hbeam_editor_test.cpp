@@ -1,0 +1,192 @@
+// The H-section editor driven as a user drives it, with window messages to
+// the native controls: the grid's keys move its active row, the change
+// dialog opens on that row, a typed text the numeric edit refuses is
+// refused at OK with the field's message and the focus goes back to it,
+// full-width digits are folded, the context menu opens from the grid and
+// runs its command, and a deletion is saved to the pattern file.
+#include "desktop_script.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "table_library.h"
+
+namespace desktop {
+namespace {
+
+// The ids of the H-section editor's templates (hbeam/hbeam_ids.h, which
+// is uikit's side and not for a test that includes <windows.h>).
+constexpr int kGrid = 5010, kAdd = 5013, kChange = 5014, kDelete = 5015;
+constexpr int kHEdit = 5042, kBEdit = 5041;
+
+// Waits for a dialog in front other than `behind`, and names it.
+std::function<bool()> DialogOver(HWND* behind, HWND* found) {
+  return [behind, found] {
+    HWND front = ActiveDialog();
+    if (!front || front == *behind) return false;
+    *found = front;
+    return true;
+  };
+}
+
+class HbeamEditor : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(library.loaded() && library.Open(0)); }
+
+  // The first steps of every test: the editor in front, its grid focused.
+  void OpenEditor() {
+    script.Then("the editor appears", [this] {
+      editor = ActiveDialog();
+      grid = editor ? GetDlgItem(editor, kGrid) : nullptr;
+      if (!grid) return false;
+      SetFocus(grid);
+      return true;
+    });
+  }
+  int Run() {
+    int saved = -1;
+    script.Run([&] { saved = library.EditorDisp(); });
+    return saved;
+  }
+
+  TableLibrary library{"hbeamtab"};
+  Script script;
+  HWND editor = nullptr, grid = nullptr, entry = nullptr, box = nullptr;
+};
+
+TEST_F(HbeamEditor, GridKeysMoveTheRowThatTheChangeDialogOpens) {
+  OpenEditor();
+  // Row 1 is 100x50; Down and Enter (which moves down in the grid, never
+  // pressing 保存終了) make row 3, 125x60, the active one.
+  script.Then("Down, then Enter", [&] {
+    Key(grid, VK_DOWN);
+    Key(grid, VK_RETURN);
+    return true;
+  });
+  script.Then("変更 on the active row", [&] {
+    Click(GetDlgItem(editor, kChange));
+    return true;
+  });
+  script.Then("the change dialog shows row 3", DialogOver(&editor, &entry));
+  script.Then("its fields hold 125 and 60", [&] {
+    EXPECT_EQ(TextOf(GetDlgItem(entry, kHEdit)), "125");
+    EXPECT_EQ(TextOf(GetDlgItem(entry, kBEdit)), "60");
+    Screenshot(entry, "hbeam-change-dialog");
+    Click(GetDlgItem(entry, IDCANCEL));
+    return true;
+  });
+  script.Then("the change dialog closes", [&] { return ActiveDialog() == editor; });
+  script.Then("the editor closes", [&] {
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, ATypedTextTheFieldRefusesIsRefusedAtOkAndTheFocusGoesBack) {
+  OpenEditor();
+  HWND height = nullptr;
+  script.Then("変更", [&] {
+    Click(GetDlgItem(editor, kChange));
+    return true;
+  });
+  script.Then("the change dialog", DialogOver(&editor, &entry));
+  script.Then("1a typed over H", [&] {
+    height = GetDlgItem(entry, kHEdit);
+    SetFocus(height);
+    SendMessageW(height, EM_SETSEL, 0, -1);
+    Type(height, "1a");
+    // A numeric field keeps what is typed; it is judged when it is left and at OK.
+    EXPECT_EQ(TextOf(height), "1a");
+    Click(GetDlgItem(entry, IDOK));
+    return true;
+  });
+  script.Then("OK refuses it with a message box", DialogOver(&entry, &box));
+  script.Then("the message names H's range", [&] {
+    EXPECT_NE(StaticTexts(box).find("3 ～ 999"), std::string::npos) << StaticTexts(box);
+    Screenshot(box, "hbeam-refusal-box");
+    Click(GetDlgItem(box, IDOK));
+    return true;
+  });
+  script.Then("the focus is back on H, its text selected", [&] {
+    if (ActiveDialog() != entry) return false;
+    EXPECT_EQ(GetFocus(), height);
+    DWORD from = 0, to = 0;
+    SendMessageW(height, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, 2u);
+    Screenshot(entry, "hbeam-refused-field");
+    return true;
+  });
+  script.Then("full-width digits are folded", [&] {
+    Type(height, "１２５");
+    EXPECT_EQ(TextOf(height), "125");
+    Click(GetDlgItem(entry, IDCANCEL));
+    return true;
+  });
+  script.Then("the change dialog closes", [&] { return ActiveDialog() == editor; });
+  script.Then("the editor closes", [&] {
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, TheGridsContextMenuRunsItsCommand) {
+  OpenEditor();
+  script.Then("the Menu key in the grid", [&] {
+    Key(grid, VK_APPS);
+    return true;
+  });
+  script.Then("the menu opens; its first command is chosen", [&] {
+    if (!OpenMenu()) return false;
+    Screenshot(GetDesktopWindow(), "hbeam-context-menu");
+    // The menu's loop reads the keyboard from the thread's queue.
+    Key(editor, VK_DOWN);
+    Key(editor, VK_RETURN);
+    return true;
+  });
+  script.Then("the entry dialog of its command opens", DialogOver(&editor, &entry));
+  script.Then("which is closed", [&] {
+    Click(GetDlgItem(entry, IDCANCEL));
+    return true;
+  });
+  script.Then("the editor closes", [&] {
+    if (ActiveDialog() != editor) return false;
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, ADeletionIsSavedToThePatternFile) {
+  const std::filesystem::path table = library.folder() / "Hkou0.ktb";
+  const auto before = std::filesystem::file_size(table);
+  int rows = 0;
+  OpenEditor();
+  script.Then("削除 on row 1", [&] {
+    rows = ListView_GetItemCount(grid);
+    Click(GetDlgItem(editor, kDelete));
+    return true;
+  });
+  script.Then("the deletion is asked or done", [&] {
+    HWND front = ActiveDialog();
+    if (front && front != editor) {
+      Click(GetDlgItem(front, IDYES) ? GetDlgItem(front, IDYES) : GetDlgItem(front, IDOK));
+      return false;  // until the question is gone
+    }
+    return ListView_GetItemCount(grid) == rows - 1 || rows == 0;
+  });
+  script.Then("保存終了 saves and closes the editor", [&] {
+    Click(GetDlgItem(editor, IDOK));
+    return true;
+  });
+  EXPECT_EQ(Run(), 1);
+  EXPECT_GT(rows, 1);
+  EXPECT_LT(std::filesystem::file_size(table), before);
+}
+
+}  // namespace
+}  // namespace desktop
