@@ -123,21 +123,13 @@ TEST_F(ConcAllowEditorTest, ATypedValueIsStoredAsTypedAndAnUntouchedOneNeverBloc
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Readable(c.typed));
-    ui.ClearLog();
-    if (c.message) ui.QueueAnswer(IDOK);
-    ui.Queue({script::DoubleClickCell(kGrid, 1, 1),
-              Expect([](CDialog& edit) { EXPECT_EQ(allow_view::Control(edit, kTauCa).text(), "1.09"); }),
-              script::Type(kSigmaCa, c.typed).In(kEdit), script::Enter().In(kEdit)});
-    if (c.message) ui.Queue({script::Escape().In(kEdit), script::Click(IDCANCEL)});
-    else ui.Queue(script::Click(IDOK));
-    EXPECT_EQ(editorDisp(), c.message ? 0 : 1);
+    ConfirmEntry({script::DoubleClickCell(kGrid, 1, 1),
+                  Expect([](CDialog& edit) { EXPECT_EQ(allow_view::Control(edit, kTauCa).text(), "1.09"); }),
+                  script::Type(kSigmaCa, c.typed).In(kEdit), script::Enter().In(kEdit)},
+                 kEdit, c.message);
     const ConcAllowRecord row = Rows()[0];
     EXPECT_EQ(row.tauCa, 1.09) << "the untouched value kept";
-    if (c.message) {
-      ASSERT_EQ(ui.Log().size(), 1u);
-      EXPECT_EQ(Readable(ui.Log()[0].text), Readable(c.message));
-    } else {
-      EXPECT_TRUE(ui.Log().empty());
+    if (!c.message) {
       EXPECT_EQ(row.sigmaCa, c.stored);
     }
   }

@@ -226,18 +226,11 @@ TEST_F(StrandEditorTest, TheTypedAreaIsStoredAsLaidOutAndANonNumberIsRefusedByIt
     const std::string name = "ZZ" + std::to_string(++n);
     std::string a = "10", tus = "100";
     (c.field == kA ? a : tus) = c.typed;
-    ui.ClearLog();
-    if (c.message) ui.QueueAnswer(IDOK);
-    Queue({{script::Click(kAdd)}, TypeEntry(name, a, tus, "100"), {script::Enter().In(kEdit)}});
-    if (c.message) ui.Queue({script::Escape().In(kEdit), script::Click(IDCANCEL)});
-    else ui.Queue(script::Click(IDOK));
-    EXPECT_EQ(editorDisp(), c.message ? 0 : 1);
-    if (c.message) {
-      ASSERT_EQ(ui.Log().size(), 1u);
-      EXPECT_EQ(Readable(ui.Log()[0].text), Readable(c.message));
-      continue;
-    }
-    EXPECT_TRUE(ui.Log().empty());
+    std::vector<uikit::ScriptStep> steps = TypeEntry(name, a, tus, "100");
+    steps.insert(steps.begin(), script::Click(kAdd));
+    steps.push_back(script::Enter().In(kEdit));
+    ConfirmEntry(steps, kEdit, c.message);
+    if (c.message) continue;
     const std::vector<std::string> names = FileNames();
     const auto at = std::find(names.begin(), names.end(), name);
     ASSERT_NE(at, names.end());

@@ -134,21 +134,11 @@ TEST_F(BarEditorTest, ABarIsStoredAsTypedOrRefusedByItsFieldsType) {
     SCOPED_TRACE(c.d);
     std::remove(folder.File(File(1)).c_str());
     setPatan(1);  // a pattern without a file: no entry yet
-    ui.ClearLog();
     std::string shown;
-    if (c.message) Answer(IDOK);
-    Queue({{script::Click(kAdd)}, TypeBar(c.yobina, c.d)});
-    if (c.message)
-      ui.Queue({script::Escape().In(kEdit), script::Click(IDCANCEL)});
-    else
-      ui.Queue({Expect([&](CDialog& main) { shown = Column(main, 2).at(0); }), script::Click(IDOK)});
-    EXPECT_EQ(editorDisp(), c.message ? 0 : 1);
-    if (c.message) {
-      ASSERT_EQ(ui.Log().size(), 1u);
-      EXPECT_EQ(Readable(ui.Log()[0].text), Readable(c.message));
-      continue;
-    }
-    EXPECT_TRUE(ui.Log().empty());
+    std::vector<uikit::ScriptStep> steps = TypeBar(c.yobina, c.d);
+    steps.insert(steps.begin(), script::Click(kAdd));
+    ConfirmEntry(steps, kEdit, c.message, {Expect([&](CDialog& main) { shown = Column(main, 2).at(0); })});
+    if (c.message) continue;
     const std::vector<BarRecord> bars = Pattern(1);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].yobina, c.stored.yobina);
