@@ -84,7 +84,7 @@ bool ValidCp932Text(std::string_view text) {
 // The full-width forms a Japanese input method types, in code page 932.
 constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F, kWideNine = 0x58;     // ０..９
 constexpr unsigned char kSymbolLead = 0x81, kWidePoint = 0x44, kWideMinus = 0x7C;  // ． and －/−
-constexpr unsigned char kWideBlank = 0x40;                                         // the full-width blank, after kSymbolLead
+constexpr unsigned char kWideBlank = 0x40;  // the full-width blank, after kSymbolLead
 
 // A numeric text without the blanks around it, half- and full-width: a
 // field reads " 5 " as 5, and blanks only as the empty value. Walked from
@@ -95,7 +95,8 @@ std::string_view TrimBlanks(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     const std::size_t width = IsCp932LeadByte(b) && i + 1 < text.size() ? 2 : 1;
-    const bool blank = b == ' ' || (width == 2 && b == kSymbolLead && static_cast<unsigned char>(text[i + 1]) == kWideBlank);
+    const bool blank =
+        b == ' ' || (width == 2 && b == kSymbolLead && static_cast<unsigned char>(text[i + 1]) == kWideBlank);
     if (!blank) {
       if (leading) begin = i;
       leading = false;
@@ -166,11 +167,13 @@ std::string VelRefusalText(const VelEditProperties& p, VelVerdict verdict) {
     case VelVerdict::Acceptable:
       return std::string();
     case VelVerdict::NotANumber:
-      std::snprintf(message, sizeof message, integer ? "整数で入力してください（%s ～ %s）。" : "数値で入力してください（%s ～ %s）。",
+      std::snprintf(message, sizeof message,
+                    integer ? "整数で入力してください（%s ～ %s）。" : "数値で入力してください（%s ～ %s）。",
                     low.c_str(), high.c_str());
       break;
     case VelVerdict::OutOfRange:
-      std::snprintf(message, sizeof message, integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
+      std::snprintf(message, sizeof message,
+                    integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
                     low.c_str(), high.c_str());
       break;
     case VelVerdict::TooManyDigits:
