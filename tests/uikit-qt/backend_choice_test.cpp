@@ -117,9 +117,8 @@ TEST_F(PluginLookup, AMissingPluginIsSaidAndTheConsoleTakesOver) {
   const ChildOutcome outcome = RunProbe();
   EXPECT_EQ(outcome.out, "console\nlocale C\nuikit " + m_scratch.File("libuikit.so.2") + "\nplugin -\n");
   const std::string folder = std::filesystem::path(m_scratch.File("x")).parent_path().string();
-  EXPECT_EQ(outcome.err,
-            "uikit: no real windows (no libuikit-qt.so in " + folder + " nor in " + folder + "/tablelib); " +
-                "dialogs and message boxes go to the console\n");
+  EXPECT_EQ(outcome.err, "uikit: no real windows (no libuikit-qt.so in " + folder + " nor in " + folder +
+                             "/tablelib); " + "dialogs and message boxes go to the console\n");
 }
 
 // The installed layout: the plugin in lib/tablelib/, out of the loader's folder.
