@@ -38,7 +38,8 @@ constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMM
 constexpr char kDetails[] =
     "       tablehost --help\n"
     "\n"
-    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION ", looked up in\n"
+    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION
+    ", looked up in\n"
     "               ../lib beside tablehost, then where the loader looks) or a path with '/'\n"
     "  FOLDER       the folder of the library's table files\n"
     "  --pattern N  the pattern to load (default 0)\n"
