@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The installed tree as a host developer uses it: cmake --install into a
+# temporary prefix; the README's minimal host built with pkg-config and with
+# find_package(TableLib), both run on the installed samples; the installed
+# tablehost; no RUNPATH into the build or the sources; the installed libuikit
+# finding the installed Qt plugin.
+#   install_test.sh BUILD SOURCE LIBDIR C_COMPILER BACKEND_PROBE
+set -euo pipefail
+build=$1 source=$2 libdir=$3 cc=$4 probe=$5
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tablelib-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+samples=$prefix/share/tablelib/samples/
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+# expect WHAT EXPECTED ACTUAL
+expect() {
+  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+# The answers: every entry of the sample source, and the area of
+# H-200x100x5.5x8, r 8: 26.67 cm² (times 100).
+entries=$(grep -cv '^[[:space:]]*\(#\|$\)' "$source/samples/hbeam/jis_g3192.txt")
+answers=$(printf 'entries %s\narea 2667' "$entries")
+
+# The host's own link names only the library: the one it links is found by
+# its -rpath, what that library needs by the library's own RUNPATH.
+export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+# shellcheck disable=SC2046  # pkg-config's flags are words
+"$cc" -std=c11 -Wall -Wextra -Werror "$here/host.c" -o "$work/pkg-config-host" \
+  $(pkg-config --cflags --libs hbeamtab) -Wl,-rpath,"$prefix/$libdir"
+expect "pkg-config host" "$answers" "$("$work/pkg-config-host" "$samples")"
+ldd "$work/pkg-config-host" | grep -q "libuikit.so.2 => $prefix/$libdir/" ||
+  fail "the pkg-config host does not load the installed libuikit: $(ldd "$work/pkg-config-host")"
+for lib in pipetab rebartab strandtab multistrandtab pcbartab concallowtab steelallowtab; do
+  expect "$lib.pc" "-I$prefix/$libdir/pkgconfig/../../include/tablelib -D${lib^^}_LINK" \
+    "$(pkg-config --cflags "$lib" | sed 's/ *$//')"
+done
+
+cmake -S "$here/find_package" -B "$work/cmake-host" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
+  -DCMAKE_C_FLAGS="-Wall -Wextra -Werror" >"$work/cmake-host.log"
+cmake --build "$work/cmake-host" >>"$work/cmake-host.log"
+expect "find_package host" "$answers" "$("$work/cmake-host/host" "$samples")"
+
+expect "installed tablehost" "$entries" "$("$prefix/bin/tablehost" hbeamtab "$samples" count)"
+
+# Every installed ELF file: RUNPATH and RPATH only relative to $ORIGIN.
+elf_files=0
+while IFS= read -r -d '' file; do
+  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  elf_files=$((elf_files + 1))
+  paths=$(readelf -d "$file" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p' | tr ':' '\n')
+  while IFS= read -r path; do
+    [ -z "$path" ] && continue
+    case $path in
+      *"$build"* | *"$source"*) fail "$file has a RUNPATH into the build or the sources: $path" ;;
+      '$ORIGIN' | '$ORIGIN/'*) ;;
+      *) fail "$file has a RUNPATH that is not relative to itself: $path" ;;
+    esac
+  done <<<"$paths"
+done < <(find "$prefix" -type f -print0)
+[ "$elf_files" -ge 12 ] || fail "only $elf_files ELF files installed"
+
+# The installed libuikit, asked for real windows, loads the installed plugin.
+if [ -e "$prefix/$libdir/tablelib/libuikit-qt.so" ]; then
+  chosen=$(env -u DISPLAY -u WAYLAND_DISPLAY LD_LIBRARY_PATH="$prefix/$libdir" UIKIT_BACKEND=qt \
+    QT_QPA_PLATFORM=offscreen "$probe" files 2>&1 | grep -v '^locale ')
+  expect "backend choice" "$(printf 'qt\nuikit %s\nplugin %s' "$prefix/$libdir/libuikit.so.2" \
+    "$prefix/$libdir/tablelib/libuikit-qt.so")" "$chosen"
+else
+  echo "the Qt plugin is not built: its check is left out"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures; cmake --install said:" >&2
+  cat "$work/install.log" >&2
+  exit 1
+fi
+echo "installed tree: hosts built with pkg-config and find_package, tablehost, $elf_files ELF files, plugin: ok"
