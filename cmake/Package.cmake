@@ -10,8 +10,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tablelib)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The standard-table libraries' developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "standard tables of Japanese structural design")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL runtime development)
 if(TARGET uikit_qt)
   list(APPEND CPACK_COMPONENTS_ALL qt)
@@ -20,32 +20,30 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
-# A shlibs file, so that packages built against ours depend on it by the same rule.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
+# Each package's description: its summary line, then the text.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tablelib)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
   "standard tables of Japanese structural design: the libraries
- The eight shared libraries (libhbeamtab, libpipetab, librebartab, libstrandtab,
- libmultistrandtab, libpcbartab, libconcallowtab, libsteelallowtab) with the
- class and number libraries they share, the command-line host tablehost and a
- sample table folder (demonstration data) in /usr/share/tablelib/samples.
- Without tablelib-qt the editors' dialogs and message boxes go to the console.")
+The eight shared libraries (libhbeamtab, libpipetab, librebartab, libstrandtab,
+libmultistrandtab, libpcbartab, libconcallowtab, libsteelallowtab) with the
+class and number libraries they share, the command-line host tablehost and a
+sample table folder (demonstration data) in /usr/share/tablelib/samples.
+Without tablelib-qt the editors' dialogs and message boxes go to the console.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME tablelib-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
   "standard tables of Japanese structural design: development files
- The C headers in /usr/include/tablelib, a pkg-config file per library
- (pkg-config --cflags --libs hbeamtab) and the CMake package
- (find_package(TableLib), targets TableLib::hbeamtab ...).")
+The C headers in /usr/include/tablelib, a pkg-config file per library
+(pkg-config --cflags --libs hbeamtab) and the CMake package
+(find_package(TableLib), targets TableLib::hbeamtab ...).")
 set(CPACK_DEBIAN_QT_PACKAGE_NAME tablelib-qt)
 set(CPACK_DEBIAN_QT_PACKAGE_SECTION libs)
 set(CPACK_COMPONENT_QT_DEPENDS runtime)
 set(CPACK_COMPONENT_QT_DESCRIPTION
   "standard tables of Japanese structural design: real windows (Qt 6)
- The Qt 6 Widgets backend of the libraries' class library: the table editors,
- message boxes and file dialogs in real windows when a display is there.")
+The Qt 6 Widgets backend of the libraries' class library: the table editors,
+message boxes and file dialogs in real windows when a display is there.")
 include(CPack)
