@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed tree as a host developer uses it: cmake --install into a
 # temporary prefix; the README's minimal host built with pkg-config and with
-# find_package(TableLib), both run on the installed samples; the installed
-# tablehost; no RUNPATH into the build or the sources; the installed libuikit
+# find_package(TableLib), both run on the installed samples; its host of
+# several libraries, which loads them by name; the installed tablehost; no RUNPATH into the build or the sources; the installed libuikit
 # finding the installed Qt plugin.
 #   install_test.sh BUILD SOURCE LIBDIR C_COMPILER BACKEND_PROBE
 set -euo pipefail
@@ -43,6 +43,16 @@ for lib in pipetab rebartab strandtab multistrandtab pcbartab concallowtab steel
     "$(pkg-config --cflags "$lib" | sed 's/ *$//')"
 done
 
+# A host of several libraries takes only the headers and loads each library
+# by its installed name (found through the host's -rpath here, as in /usr
+# through the loader's own folders).
+"$cc" -std=c11 -Wall -Wextra -Werror "$here/several_libraries_host.c" -o "$work/several-libraries-host" \
+  $(pkg-config --cflags-only-I pipetab) -Wl,-rpath,"$prefix/$libdir"
+expect "host of several libraries" \
+  "$(printf 'pipetab %s\nrebartab %s' "$("$prefix/bin/tablehost" pipetab "$samples" count)" \
+    "$("$prefix/bin/tablehost" rebartab "$samples" count)")" \
+  "$("$work/several-libraries-host" "$samples")"
+
 cmake -S "$here/find_package" -B "$work/cmake-host" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
   -DCMAKE_C_FLAGS="-Wall -Wextra -Werror" >"$work/cmake-host.log"
 cmake --build "$work/cmake-host" >>"$work/cmake-host.log"
@@ -82,4 +92,4 @@ if [ "$failures" -ne 0 ]; then
   cat "$work/install.log" >&2
   exit 1
 fi
-echo "installed tree: hosts built with pkg-config and find_package, tablehost, $elf_files ELF files, plugin: ok"
+echo "installed tree: hosts built with pkg-config and find_package, a host loading two, tablehost, $elf_files ELF files, plugin: ok"
