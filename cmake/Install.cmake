@@ -21,12 +21,17 @@ foreach(lib hbeamtab pipetab rebartab strandtab multistrandtab pcbartab concallo
   endif()
 endforeach()
 
-# Nothing installed keeps the build's RUNPATH. Installed into one of the
-# loader's own folders the libraries need none; anywhere else each finds the
-# others relative to itself, so that the tree works under any prefix.
+# Nothing installed keeps the build's RUNPATH. Configured for one of the
+# loader's own folders (/usr: the packages) the libraries need none; anywhere
+# else each finds the others relative to itself, so that the tree works under
+# any prefix (cmake --install --prefix).
+set(loader_folders ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+set(installed_for_the_loader OFF)
+if(CMAKE_INSTALL_FULL_LIBDIR IN_LIST loader_folders)
+  set(installed_for_the_loader ON)
+endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  set(loader_folders ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
-  if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST loader_folders)
+  if(NOT installed_for_the_loader)
     file(RELATIVE_PATH host_to_libraries ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
     set_target_properties(${installed_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
     set_target_properties(tablehost PROPERTIES INSTALL_RPATH "$ORIGIN/${host_to_libraries}")
@@ -68,11 +73,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/TableLibConfig.cmake ${PROJECT_BINARY_
   DESTINATION ${package_folder} COMPONENT development)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  # One pkg-config file a library, its folders relative to the file's own, so
-  # that the installed tree can be moved (cmake --install --prefix, dpkg -x).
+  # One pkg-config file a library. Its prefix is the configured one where the
+  # tree is for the loader's folders; elsewhere it is relative to the file's
+  # own folder, like the RUNPATH, so that the tree can be installed anywhere.
   set(pkgconfig_folder ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-  file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-  string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "/${pkgconfig_to_prefix}")
+  if(installed_for_the_loader)
+    set(pc_prefix ${CMAKE_INSTALL_PREFIX})
+  else()
+    file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+    string(REGEX REPLACE "/$" "" pc_prefix "\${pcfiledir}/${pkgconfig_to_prefix}")
+  endif()
   foreach(lib IN LISTS installed_libraries)
     string(TOUPPER ${lib}_LINK link_macro)
     set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/${lib}.pc)

@@ -48,7 +48,7 @@ grep -q "^tablelib (= $version), .*libqt6widgets6" <<<"$(depends tablelib-qt)" |
 # the loader are pointed at it as they would find it in /usr.
 root=$work/root
 for deb in "$packages"/*.deb; do dpkg -x "$deb" "$root"; done
-export PKG_CONFIG_PATH=$root$libdir/pkgconfig
+export PKG_CONFIG_PATH=$root$libdir/pkgconfig PKG_CONFIG_SYSROOT_DIR=$root
 # shellcheck disable=SC2046  # pkg-config's flags are words
 cc -std=c11 -Wall -Wextra -Werror "$here/host.c" -o "$work/host" $(pkg-config --cflags --libs hbeamtab) \
   -Wl,-rpath-link,"$root$libdir" 2>"$work/cc.log" || fail "the host does not build: $(head -5 "$work/cc.log")"
