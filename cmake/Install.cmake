@@ -21,23 +21,6 @@ foreach(lib hbeamtab pipetab rebartab strandtab multistrandtab pcbartab concallo
   endif()
 endforeach()
 
-# Nothing installed keeps the build's RUNPATH. Configured for one of the
-# loader's own folders (/usr: the packages) the libraries need none; anywhere
-# else each finds the others relative to itself, so that the tree works under
-# any prefix (cmake --install --prefix).
-set(loader_folders ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
-set(installed_for_the_loader OFF)
-if(CMAKE_INSTALL_FULL_LIBDIR IN_LIST loader_folders)
-  set(installed_for_the_loader ON)
-endif()
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  if(NOT installed_for_the_loader)
-    file(RELATIVE_PATH host_to_libraries ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-    set_target_properties(${installed_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
-    set_target_properties(tablehost PROPERTIES INSTALL_RPATH "$ORIGIN/${host_to_libraries}")
-  endif()
-endif()
-
 # A host that links one library directly gets the headers and that library's
 # LINK macro, which declares its exports (tablelib.h).
 foreach(lib IN LISTS installed_libraries)
@@ -72,23 +55,33 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TableLibConfigVersion.cma
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/TableLibConfig.cmake ${PROJECT_BINARY_DIR}/TableLibConfigVersion.cmake
   DESTINATION ${package_folder} COMPONENT development)
 
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  # One pkg-config file a library. Its prefix is the configured one where the
-  # tree is for the loader's folders; elsewhere it is relative to the file's
-  # own folder, like the RUNPATH, so that the tree can be installed anywhere.
-  set(pkgconfig_folder ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-  if(installed_for_the_loader)
-    set(pc_prefix ${CMAKE_INSTALL_PREFIX})
-  else()
-    file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-    string(REGEX REPLACE "/$" "" pc_prefix "\${pcfiledir}/${pkgconfig_to_prefix}")
-  endif()
-  foreach(lib IN LISTS installed_libraries)
-    string(TOUPPER ${lib}_LINK link_macro)
-    set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/${lib}.pc)
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/tablelib.pc.in ${pc_file} @ONLY)
-    install(FILES ${pc_file} DESTINATION ${pkgconfig_folder} COMPONENT development)
-  endforeach()
-
-  include(${PROJECT_SOURCE_DIR}/cmake/Package.cmake)
+# Linux only: the RUNPATH, pkg-config and the Debian packages.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
 endif()
+
+# Nothing installed keeps the build's RUNPATH. Configured for one of the
+# loader's own folders (/usr: the packages) the libraries need none; anywhere
+# else each finds the others relative to itself, so that the tree works under
+# any prefix (cmake --install --prefix).
+set(loader_folders ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+if(CMAKE_INSTALL_FULL_LIBDIR IN_LIST loader_folders)
+  set(pc_prefix ${CMAKE_INSTALL_PREFIX})
+else()
+  file(RELATIVE_PATH host_to_libraries ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(${installed_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  set_target_properties(tablehost PROPERTIES INSTALL_RPATH "$ORIGIN/${host_to_libraries}")
+  # The pkg-config files likewise name the prefix relative to their own folder.
+  file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" pc_prefix "\${pcfiledir}/${pkgconfig_to_prefix}")
+endif()
+
+# One pkg-config file a library: the headers, its LINK macro, the library.
+foreach(lib IN LISTS installed_libraries)
+  string(TOUPPER ${lib}_LINK link_macro)
+  set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/${lib}.pc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/tablelib.pc.in ${pc_file} @ONLY)
+  install(FILES ${pc_file} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+endforeach()
+
+include(${PROJECT_SOURCE_DIR}/cmake/Package.cmake)
