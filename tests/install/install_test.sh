@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed tree as a host developer uses it: cmake --install into a
-# temporary prefix; the README's minimal host built with pkg-config and with
-# find_package(TableLib), both run on the installed samples; its host of
-# several libraries, which loads them by name; the installed tablehost; no RUNPATH into the build or the sources; the installed libuikit
-# finding the installed Qt plugin.
+# temporary prefix; its headers compiled from there; the README's minimal host
+# built with pkg-config and with find_package(TableLib), both run on the
+# installed samples; its host of several libraries, which loads them by name;
+# the installed tablehost; no RUNPATH into the build or the sources; the
+# installed libuikit finding the installed Qt plugin.
 #   install_test.sh BUILD SOURCE LIBDIR C_COMPILER BACKEND_PROBE
 set -euo pipefail
 build=$1 source=$2 libdir=$3 cc=$4 probe=$5
@@ -28,6 +29,15 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 # H-200x100x5.5x8, r 8: 26.67 cm² (times 100).
 entries=$(grep -cv '^[[:space:]]*\(#\|$\)' "$source/samples/hbeam/jis_g3192.txt")
 answers=$(printf 'entries %s\narea 2667' "$entries")
+
+# Every installed header compiles from its folder, alone and all together
+# (the C header test).
+for header in "$prefix"/include/tablelib/*.h; do
+  echo "#include <${header##*/}>" | "$cc" -std=c11 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include/tablelib" \
+    -x c - || fail "${header##*/} does not compile on its own"
+done
+"$cc" -std=c11 -Wall -Wextra -Werror -fsyntax-only -I"$prefix/include/tablelib" "$source/tests/boundary/c_header_test.c" ||
+  fail "the installed headers do not compile together"
 
 # The host's own link names only the library: the one it links is found by
 # its -rpath, what that library needs by the library's own RUNPATH.
