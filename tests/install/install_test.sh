@@ -5,9 +5,9 @@
 # installed samples; its host of several libraries, which loads them by name;
 # the installed tablehost; no RUNPATH into the build or the sources; the
 # installed libuikit finding the installed Qt plugin.
-#   install_test.sh BUILD SOURCE LIBDIR C_COMPILER BACKEND_PROBE
+#   install_test.sh BUILD SOURCE LIBDIR C_COMPILER BACKEND_PROBE VERSION
 set -euo pipefail
-build=$1 source=$2 libdir=$3 cc=$4 probe=$5
+build=$1 source=$2 libdir=$3 cc=$4 probe=$5 version=$6
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tablelib-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -63,10 +63,16 @@ expect "host of several libraries" \
     "$("$prefix/bin/tablehost" rebartab "$samples" count)")" \
   "$("$work/several-libraries-host" "$samples")"
 
-cmake -S "$here/find_package" -B "$work/cmake-host" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
-  -DCMAKE_C_FLAGS="-Wall -Wextra -Werror" >"$work/cmake-host.log"
+# find_package takes an older minor version of the same major, not another major.
+cmake_host() {  # FOLDER VERSION
+  cmake -S "$here/find_package" -B "$1" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_C_FLAGS="-Wall -Wextra -Werror" -DTABLELIB_VERSION="$2" >"$1.log" 2>&1
+}
+major=${version%%.*}
+cmake_host "$work/cmake-host" "$major.0"
 cmake --build "$work/cmake-host" >>"$work/cmake-host.log"
 expect "find_package host" "$answers" "$("$work/cmake-host/host" "$samples")"
+! cmake_host "$work/cmake-host-next" "$((major + 1))" || fail "find_package(TableLib $((major + 1))) takes $version"
 
 expect "installed tablehost" "$entries" "$("$prefix/bin/tablehost" hbeamtab "$samples" count)"
 
