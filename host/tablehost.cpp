@@ -38,8 +38,9 @@ constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMM
 constexpr char kDetails[] =
     "       tablehost --help\n"
     "\n"
-    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so, looked up in ../lib\n"
-    "               beside tablehost, then where the loader looks) or a path with '/'\n"
+    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION
+    ", looked up in\n"
+    "               ../lib beside tablehost, then where the loader looks) or a path with '/'\n"
     "  FOLDER       the folder of the library's table files\n"
     "  --pattern N  the pattern to load (default 0)\n"
     "\n"
@@ -129,8 +130,10 @@ class LoadedLibrary {
   explicit LoadedLibrary(const std::string& library) : m_library(library) {
     std::string path = library;
     if (library.find('/') == std::string::npos) {
-      // The build's own library beside the host comes before any installed one.
-      std::string file = "lib" + library + ".so";
+      // The build's own library beside the host comes before any installed
+      // one. The name with the major version is the one the runtime package
+      // installs (the bare .so link comes with the development files).
+      std::string file = "lib" + library + ".so." TABLELIB_SOVERSION;
       std::string beside = ExecutableFolder() + "/../lib/" + file;
       path = access(beside.c_str(), F_OK) == 0 ? beside : file;
     }

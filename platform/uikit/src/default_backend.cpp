@@ -6,6 +6,7 @@
 #include "default_backend.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,10 +41,20 @@ std::string UikitFolder() {
   return slash == std::string::npos ? "." : file.substr(0, slash);
 }
 
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
 // Loads the plugin file that registers the backend of that name: true when
-// it loaded, else false with the reason.
+// it loaded, else false with the reason. The file lies beside libuikit.so in
+// the build, and in its plugin subfolder where the libraries are installed.
 bool LoadPlugin(const char* file, std::string* why) {
-  const std::string path = UikitFolder() + "/" + file;
+  const std::string folder = UikitFolder();
+  const std::string beside = folder + "/" + file;
+  const std::string installed = folder + "/" + kPluginSubfolder + "/" + file;
+  if (!Exists(beside) && !Exists(installed)) {
+    *why = std::string("no ") + file + " in " + folder + " nor in " + folder + "/" + kPluginSubfolder;
+    return false;
+  }
+  const std::string& path = Exists(beside) ? beside : installed;
   // Never unloaded: Qt cannot be taken out of a process once it ran.
   if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) return true;
   const char* error = dlerror();
