@@ -53,11 +53,12 @@ constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::Button, kVersion, "バージョン(&V)", 10, 232, 52, 15, kButton},
 };
 
-constexpr uikit::VelEditProperties kSigmaCa{uikit::VelDataType::Double, 0.1, 99.9, 0, 2, 1};
-constexpr uikit::VelEditProperties kTauCa{uikit::VelDataType::Double, 0.001, 0.999, 0, 1, 3};
-constexpr uikit::VelEditProperties kTauOa{uikit::VelDataType::Double, 0.001, 9.999, 0, 1, 3};
-constexpr uikit::VelEditProperties kSigmaSa{uikit::VelDataType::Int, 1, 999, 0, 3, 0};
-constexpr uikit::VelEditProperties kEc{uikit::VelDataType::Double, 0.01, 99.99, 0, 2, 2};
+// No input format: any digits within the limits, stored as typed.
+constexpr uikit::VelEditProperties kSigmaCa{uikit::VelDataType::Double, 0.1, 99.9};
+constexpr uikit::VelEditProperties kTauCa{uikit::VelDataType::Double, 0.001, 0.999};
+constexpr uikit::VelEditProperties kTauOa{uikit::VelDataType::Double, 0.001, 9.999};
+constexpr uikit::VelEditProperties kSigmaSa{uikit::VelDataType::Int, 1, 999};
+constexpr uikit::VelEditProperties kEc{uikit::VelDataType::Double, 0.01, 99.99};
 
 // 5018: each label's mnemonic moves the focus to the input after it.
 constexpr uikit::ControlTemplate kEditControls[] = {

@@ -51,7 +51,8 @@ constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::Button, kVersion, "バージョン(&V)", 208, 147, 50, 16, kButton},
 };
 
-constexpr uikit::VelEditProperties kStress{uikit::VelDataType::Int, 1, 999, 0, 3, 0};
+// No input format: any digits within the limits, stored as typed.
+constexpr uikit::VelEditProperties kStress{uikit::VelDataType::Int, 1, 999};
 
 // 5018: each label's mnemonic moves the focus to the input after it.
 constexpr uikit::ControlTemplate kEditControls[] = {

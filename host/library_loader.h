@@ -9,11 +9,17 @@ namespace library_loader {
 
 // The file of a library of that name: "libhbeamtab.so", "hbeamtab.dll".
 std::string FileName(const std::string& name);
+// The file an installation holds: "libhbeamtab.so.2" (the runtime package's
+// name, with the major version), "hbeamtab.dll".
+std::string InstalledFileName(const std::string& name, const std::string& major_version);
 // Where a build puts its libraries, below the build folder: "lib", "bin".
 const char* BuildFolder();
 // Whether a path names a library's file in the build's way: it holds a
 // path separator.
 bool IsPath(const std::string& library);
+// Whether a folder's name ends in a path separator ('/'; on Windows '\\' too,
+// but never the trail byte 0x5C of a double-byte character such as 表).
+bool EndsInSeparator(const std::string& folder);
 // The key of a library file: its name less "lib", ".so..." or ".dll"
 // (build/lib/libhbeamtab.so.2 -> hbeamtab).
 std::string KeyOf(const std::string& path);

@@ -9,9 +9,15 @@ namespace library_loader {
 
 std::string FileName(const std::string& name) { return "lib" + name + ".so"; }
 
+std::string InstalledFileName(const std::string& name, const std::string& major_version) {
+  return FileName(name) + "." + major_version;
+}
+
 const char* BuildFolder() { return "lib"; }
 
 bool IsPath(const std::string& library) { return library.find('/') != std::string::npos; }
+
+bool EndsInSeparator(const std::string& folder) { return !folder.empty() && folder.back() == '/'; }
 
 std::string KeyOf(const std::string& path) {
   std::string key = path.substr(path.rfind('/') + 1);

@@ -52,9 +52,16 @@ std::wstring::size_type LastSeparator(const std::wstring& path) { return path.fi
 
 std::string FileName(const std::string& name) { return name + ".dll"; }
 
+std::string InstalledFileName(const std::string& name, const std::string&) { return FileName(name); }
+
 const char* BuildFolder() { return "bin"; }
 
 bool IsPath(const std::string& library) { return LastSeparator(Wide(library)) != std::wstring::npos; }
+
+bool EndsInSeparator(const std::string& folder) {
+  const std::wstring wide = Wide(folder);
+  return !wide.empty() && (wide.back() == L'\\' || wide.back() == L'/');
+}
 
 std::string KeyOf(const std::string& path) {
   const std::wstring wide = Wide(path);

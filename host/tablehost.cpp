@@ -35,8 +35,9 @@ constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMM
 constexpr char kDetails[] =
     "       tablehost --help\n"
     "\n"
-    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so, looked up in ../lib\n"
-    "               beside tablehost, then where the loader looks) or a path with '/'\n"
+    "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION
+    ", looked up in\n"
+    "               ../lib beside tablehost, then where the loader looks) or a path with '/'\n"
     "  FOLDER       the folder of the library's table files\n"
     "  --pattern N  the pattern to load (default 0)\n"
     "\n"
@@ -101,7 +102,6 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The folder of the running executable, from the kernel's link to it.
 // The key of a library in the host's table: a name as given, or the file name
 // of a path less "lib" and ".so..." or ".dll" (build/lib/libhbeamtab.so.2 -> hbeamtab).
 std::string LibraryKey(const std::string& library) {
@@ -113,8 +113,10 @@ class LoadedLibrary {
   explicit LoadedLibrary(const std::string& library) : m_library(library) {
     std::string path = library;
     if (!library_loader::IsPath(library)) {
-      // The build's own library beside the host comes before any installed one.
-      std::string file = library_loader::FileName(library);
+      // The build's own library beside the host comes before any installed
+      // one. The name with the major version is the one the runtime package
+      // installs (the bare .so link comes with the development files).
+      std::string file = library_loader::InstalledFileName(library, TABLELIB_SOVERSION);
       std::string beside = library_loader::ExecutableFolder() + "/../" + library_loader::BuildFolder() + "/" + file;
       path = library_loader::FileExists(beside) ? beside : file;
     }
@@ -251,7 +253,7 @@ int Run(int argc, char** argv) {
 
   // The library appends its file names to the folder as it stands.
   std::string folder = options.folder;
-  if (folder.back() != '/') folder += '/';
+  if (!library_loader::EndsInSeparator(folder)) folder += '/';
   // "call SetPath" is there to see SetPath's answers, so a refused folder
   // does not stop it.
   if (!set_path(folder.c_str()) && !calls_set_path) throw Failure{};

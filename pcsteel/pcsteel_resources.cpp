@@ -16,8 +16,9 @@ constexpr DWORD kDefaultButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kInput = WS_BORDER | WS_TABSTOP;
 
 constexpr uikit::VelEditProperties kName{uikit::VelDataType::String, 0, 0, kMaxNameBytes};
-constexpr uikit::VelEditProperties kArea{uikit::VelDataType::Double, 1.0, 99999.9, 0, 5, 1};
-constexpr uikit::VelEditProperties kLoad{uikit::VelDataType::Int, 100, 9999999, 0, 7, 0};
+// No input format: any digits within the limits; the dialog stores A as its grid column shows it.
+constexpr uikit::VelEditProperties kArea{uikit::VelDataType::Double, 1.0, 99999.9};
+constexpr uikit::VelEditProperties kLoad{uikit::VelDataType::Int, 100, 9999999};
 
 // 6600, in tab order.
 constexpr uikit::ControlTemplate kEditControls[] = {

@@ -60,8 +60,9 @@ constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::Button, kVersion, "バージョン(&V)", 309, 216, 45, 16, kButton},
 };
 
-constexpr uikit::VelEditProperties kDProperties{uikit::VelDataType::Double, kMinD, kMaxD, 0, 4, 1};
-constexpr uikit::VelEditProperties kTProperties{uikit::VelDataType::Double, kMinT, kMaxT, 0, 3, 1};
+// No input format: any digits within the limits; the dialog stores D and t to 0.1 mm.
+constexpr uikit::VelEditProperties kDProperties{uikit::VelDataType::Double, kMinD, kMaxD};
+constexpr uikit::VelEditProperties kTProperties{uikit::VelDataType::Double, kMinT, kMaxT};
 constexpr uikit::ControlTemplate kEditControls[] = {
     {ControlKind::Static, IDC_STATIC, "外径(&D)", 15, 12, 24, 12, 0},
     {ControlKind::Static, IDC_STATIC, "D =", 55, 12, 15, 12, 0},

@@ -38,8 +38,9 @@ constexpr uikit::ControlTemplate kMainControls[] = {
     {ControlKind::Button, kVersion, "バージョン(&V)", 210, 206, 50, 16, kButton},
 };
 
-constexpr uikit::VelEditProperties kYobinaProperties{uikit::VelDataType::Int, kMinYobina, kMaxYobina, 0, 2, 0};
-constexpr uikit::VelEditProperties kDiameterProperties{uikit::VelDataType::Double, kMinDiameter, kMaxDiameter, 0, 2, 2};
+// No input format: any digits within the limits, stored as typed.
+constexpr uikit::VelEditProperties kYobinaProperties{uikit::VelDataType::Int, kMinYobina, kMaxYobina};
+constexpr uikit::VelEditProperties kDiameterProperties{uikit::VelDataType::Double, kMinDiameter, kMaxDiameter};
 constexpr uikit::ControlTemplate kEditControls[] = {
     {ControlKind::Static, IDC_STATIC, "呼び名(&Y)", 9, 12, 30, 9, 0},
     {ControlKind::Static, IDC_STATIC, "D", 66, 12, 9, 12, 0},

@@ -96,6 +96,45 @@ TEST_F(ConcAllowEditorTest, AnEmptyRowOpensWithEmptyInputsAndTakesValues) {
   EXPECT_EQ(row.sigmaSa, 0.0);
 }
 
+// The row dialog stores what is typed, blanks around a number left out, an
+// empty input as 0, and refuses a text that is no number by its type. The
+// row's τca of 1.09, beyond its input's 0.999 but put there by the program,
+// never blocks OK: the user did not type it.
+TEST_F(ConcAllowEditorTest, ATypedValueIsStoredAsTypedAndAnUntouchedOneNeverBlocksOk) {
+  std::vector<ConcAllowRecord> rows = Rows();
+  ASSERT_EQ(rows.size(), 11u);
+  rows[0].tauCa = 1.09;
+  WriteRecords(kPatternFile, rows);
+  setPatan(0);
+  struct Case {
+    const char* typed;    // into σca of row 1
+    const char* message;  // nullptr: stored
+    double stored;
+  } cases[] = {
+      {"7.05", nullptr, 7.05},  // as typed, not to the grid's 0.1
+      {"12.345", nullptr, 12.345},
+      {" 5 ", nullptr, 5},
+      {"\x81\x40" "6\x81\x40", nullptr, 6},  // full-width blanks
+      {"", nullptr, 0},                        // empty: stored as 0
+      {"  ", nullptr, 0},
+      {"8,5", "数値で入力してください（0.1 ～ 99.9）。", 0},
+      {"１，５", "数値で入力してください（0.1 ～ 99.9）。", 0},
+      {"100", "0.1 ～ 99.9 の範囲で入力してください。", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Readable(c.typed));
+    ConfirmEntry({script::DoubleClickCell(kGrid, 1, 1),
+                  Expect([](CDialog& edit) { EXPECT_EQ(allow_view::Control(edit, kTauCa).text(), "1.09"); }),
+                  script::Type(kSigmaCa, c.typed).In(kEdit), script::Enter().In(kEdit)},
+                 kEdit, c.message);
+    const ConcAllowRecord row = Rows()[0];
+    EXPECT_EQ(row.tauCa, 1.09) << "the untouched value kept";
+    if (!c.message) {
+      EXPECT_EQ(row.sigmaCa, c.stored);
+    }
+  }
+}
+
 TEST_F(ConcAllowEditorTest, TheMenuOffersOnlyTheChangeOfTheRowUnderThePointer) {
   ui.Queue({script::RightClickCell(kGrid, 2, 2), script::MenuCommand(32772),
             Expect([](CDialog& edit) { EXPECT_EQ(allow_view::Control(edit, kLabel).text(), "18"); }),

@@ -193,8 +193,8 @@ TEST_F(HBeamEditorTest, ATypedTextIsStoredAsTypedOrRefusedVisibly) {
                   hbeam_editor::Type({{kIxEdit, "1810.123"}}),
                   {script::Enter().In(kEditDialog), script::Click(IDOK)}});
   EXPECT_EQ(editorDisp(), 1);
-  ExpectBoxTexts({"3 ～ 999 の範囲の整数で入力してください。", "整数部3桁、小数部2桁以内で入力してください。",
-                  "0.1 ～ 99 の範囲で入力してください。", kCalcQuestion, "整数部6桁、小数部3桁以内で入力してください。"});
+  ExpectBoxTexts({"整数で入力してください（3 ～ 999）。", "整数部3桁、小数部2桁以内で入力してください。",
+                  "数値で入力してください（0.1 ～ 99）。", kCalcQuestion, "整数部6桁、小数部3桁以内で入力してください。"});
   const std::vector<HBeamData> stored = ReadPattern(kNoFilePattern);
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].H, 200.0);

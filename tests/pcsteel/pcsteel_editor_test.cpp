@@ -2,6 +2,7 @@
 // the titles formed from each build's kind caption, add, change and delete
 // under the name order and the duplicate rule, the entry dialog's empty-field
 // test, its 15-byte name and its A layout, and the file after OK and Cancel.
+#include <algorithm>
 #include <cmath>
 
 #include "pcsteel_editor_fixture.h"
@@ -182,16 +183,12 @@ TEST_F(StrandEditorTest, AnEmptyFieldKeepsTheEntryDialogOpenWithTheFocusOnIt) {
 
 TEST_F(StrandEditorTest, TheNameTakesFifteenCodePageBytesAndALaidOutArea) {
   // 7 double-byte characters and "AB": the control stops after "A" (15
-  // bytes). A takes one fraction digit, as the table lays it out: 98.76 is
-  // refused, not stored as 98.8, until the user types what is to be stored.
-  ui.QueueAnswer(IDOK);
+  // bytes). A takes any digits and is stored as the grid lays it out.
   Queue({{script::Click(kAdd)},
              TypeEntry("あいうえおかきAB", "98.76", "183", "150"),
-             {script::Enter().In(kEdit), script::Type(6614, "98.8").In(kEdit), script::Enter().In(kEdit),
-              script::Click(IDOK)}});
+             {script::Enter().In(kEdit), script::Click(IDOK)}});
   EXPECT_EQ(editorDisp(), 1);
-  ASSERT_EQ(ui.Log().size(), 1u);
-  EXPECT_EQ(Readable(ui.Log()[0].text), Readable("整数部5桁、小数部1桁以内で入力してください。"));
+  EXPECT_TRUE(ui.Log().empty());
   EXPECT_EQ(ui.Beeps(), 1) << "the B beyond the fifteen bytes";
   const std::vector<PCSteelRecord> entries = FileEntries();
   ASSERT_EQ(entries.size(), 10u);
@@ -201,6 +198,44 @@ TEST_F(StrandEditorTest, TheNameTakesFifteenCodePageBytesAndALaidOutArea) {
   EXPECT_EQ(double(added.A), 98.8) << "A as the grid lays it out in 7 characters";
   EXPECT_EQ(double(added.Tus), 183.0);
   EXPECT_EQ(double(added.Tys), 150.0);
+}
+
+// A is stored as the grid lays it out (7 characters, 2 figures: one
+// fraction digit), whatever digits were typed; blanks around a number are
+// no part of it; a text that is no number is refused by its type.
+TEST_F(StrandEditorTest, TheTypedAreaIsStoredAsLaidOutAndANonNumberIsRefusedByItsType) {
+  struct Case {
+    int field;
+    const char* typed;
+    const char* message;  // nullptr: stored
+    double storedA;
+  } cases[] = {
+      {kA, "98.76", nullptr, 98.8},
+      {kA, "98.71", nullptr, 98.7},  // JIS G 3536 areas
+      {kA, "51.61", nullptr, 51.6},
+      {kA, " 12345.67\x81\x40", nullptr, 12345.7},
+      {kA, "8,5", "数値で入力してください（1 ～ 99999.9）。", 0},
+      {kA, "１，５", "数値で入力してください（1 ～ 99999.9）。", 0},
+      {kTus, "１，５", "整数で入力してください（100 ～ 9999999）。", 0},
+      {kTus, "150.5", "整数で入力してください（100 ～ 9999999）。", 0},
+      {kA, "   ", kEmptyField, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string name = "ZZ" + std::to_string(++n);
+    std::string a = "10", tus = "100";
+    (c.field == kA ? a : tus) = c.typed;
+    std::vector<uikit::ScriptStep> steps = TypeEntry(name, a, tus, "100");
+    steps.insert(steps.begin(), script::Click(kAdd));
+    steps.push_back(script::Enter().In(kEdit));
+    ConfirmEntry(steps, kEdit, c.message);
+    if (c.message) continue;
+    const std::vector<std::string> names = FileNames();
+    const auto at = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(at, names.end());
+    EXPECT_EQ(double(FileEntries()[std::size_t(at - names.begin())].A), c.storedA);
+  }
 }
 
 TEST_F(StrandEditorTest, TheMenuAddsChangesAndDeletes) {

@@ -129,19 +129,16 @@ TEST_F(PipeEditorTest, TheEntryDialogRefusesAnEmptyFieldAndAnImpossibleSection) 
 TEST_F(PipeEditorTest, AddChangeAndDeleteWorkWhileAFilterHidesRows) {
   const Pipes before = Pattern(0);
   Answer(IDOK);
-  Answer(IDOK);
   Answer(IDYES);
   Queue({// Column 2 filtered to its first listed value, "    6.0" (blanks sort first).
          {script::Click(kHeaderT), script::Select(kSelList, 2).In(kSel), script::Click(IDOK).In(kSel),
           Expect([](CDialog& main) { EXPECT_EQ(Control(main, kHeaderT).check(), BST_CHECKED); }),
           script::Click(kAdd)},
-         TypePipe("165.24", "4.5"),  // one fraction digit more than the field takes: refused, then mended
-         {script::Enter().In(kEdit)},
-         TypePipe("165.2", "4.5"),
+         TypePipe("165.24", "4.46"),  // any digits: stored to 0.1 mm, as the new row shows at once
          {script::Enter().In(kEdit),
           Expect([this](CDialog& main) {
             ASSERT_EQ(Column(main, 1).size(), std::size_t(samples + 1));
-            EXPECT_EQ(Row(main, 1).substr(0, 17), "[  165.2]|[    4.");
+            EXPECT_EQ(Row(main, 1).substr(0, 19), "[  165.2]|[    4.5]");
           }),
           script::Click(kAdd)},
          TypePipe("165.2", "4.5"),  // the same size: refused
@@ -155,8 +152,7 @@ TEST_F(PipeEditorTest, AddChangeAndDeleteWorkWhileAFilterHidesRows) {
           Expect([](CDialog& main) { EXPECT_EQ(Control(main, kHeaderT).check(), BST_UNCHECKED); }),
           script::ClickCell(kGrid, 1, 1), script::Click(kDelete), script::Click(IDOK)}});
   EXPECT_EQ(editorDisp(), 1);
-  ExpectBox(0, "整数部4桁、小数部1桁以内で入力してください。", "ERROR", MB_OK | MB_ICONSTOP);
-  ExpectBox(1, "入力された規格は登録済みです。", "確認", MB_OK | MB_ICONEXCLAMATION);
+  ExpectBox(0, "入力された規格は登録済みです。", "確認", MB_OK | MB_ICONEXCLAMATION);
   const Pipes after = Pattern(0);
   ASSERT_EQ(after.size(), before.size()) << "one added, one deleted";
   EXPECT_EQ(after[0], (PipeRecord{170.0, 5.0, 1, 1, 0, 0})) << "the changed size keeps its grades";

@@ -3,6 +3,7 @@
 // with the scripted backend.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,40 @@ TEST_F(BarEditorTest, AddChangeAndDeleteWorkOnTheEntriesWhileAFilterHidesRows) {
   EXPECT_EQ(after[1].d, before[2].d) << "row 2 (D10) deleted";
   EXPECT_EQ(after.back().yobina, 60.0);
   EXPECT_EQ(after.back().d, 60.0);
+}
+
+// The entry dialog stores the size and the diameter as typed, not rounded
+// (the grid shows the diameter to 0.01 mm at once), blanks around a number
+// left out; a text that is no number of its field's type is refused so.
+TEST_F(BarEditorTest, ABarIsStoredAsTypedOrRefusedByItsFieldsType) {
+  struct Case {
+    const char* yobina;
+    const char* d;
+    const char* message;  // nullptr: stored, as the one bar of the pattern
+    BarRecord stored;
+    const char* shownD;
+  } cases[] = {
+      {"10", "9.534", nullptr, {10, 9.534}, "  9.53"},
+      {" 13 ", "\x81\x40" "12.7", nullptr, {13, 12.7}, " 12.7 "},
+      {"10.5", "9.53", "整数で入力してください（5 ～ 99）。", {}, nullptr},
+      {"10", "9,53", "数値で入力してください（5 ～ 99.9）。", {}, nullptr},
+      {"10", " ", "入力データが不足しています。", {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    std::remove(folder.File(File(1)).c_str());
+    setPatan(1);  // a pattern without a file: no entry yet
+    std::string shown;
+    std::vector<uikit::ScriptStep> steps = TypeBar(c.yobina, c.d);
+    steps.insert(steps.begin(), script::Click(kAdd));
+    ConfirmEntry(steps, kEdit, c.message, {Expect([&](CDialog& main) { shown = Column(main, 2).at(0); })});
+    if (c.message) continue;
+    const std::vector<BarRecord> bars = Pattern(1);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].yobina, c.stored.yobina);
+    EXPECT_EQ(bars[0].d, c.stored.d);
+    EXPECT_EQ(shown, c.shownD);
+  }
 }
 
 TEST_F(BarEditorTest, AnEmptyFieldKeepsTheEntryDialogOpenWithItsMessage) {

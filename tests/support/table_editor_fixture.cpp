@@ -78,6 +78,28 @@ void TableEditorTest::ImportAndSave(const CsvImport& editor, int index, const st
   }
 }
 
+void TableEditorTest::ConfirmEntry(const std::vector<uikit::ScriptStep>& steps, UINT entry_dialog, const char* refusal,
+                                   const std::vector<uikit::ScriptStep>& before_save) {
+  namespace script = uikit::script;
+  ui.ClearLog();
+  if (refusal) Answer(IDOK);
+  for (const auto& step : steps) ui.Queue(step);
+  if (refusal) {
+    ui.Queue({script::Escape().In(entry_dialog), script::Click(IDCANCEL)});
+  } else {
+    for (const auto& step : before_save) ui.Queue(step);
+    ui.Queue(script::Click(IDOK));
+  }
+  EXPECT_EQ(editorDisp(), refusal ? 0 : 1);
+  if (!refusal) {
+    EXPECT_TRUE(Boxes().empty()) << Readable(Boxes().front().text);
+  } else if (Boxes().size() != 1u) {
+    ADD_FAILURE() << Boxes().size() << " boxes, not the one refusal " << Readable(refusal);
+  } else {
+    EXPECT_EQ(Readable(Boxes()[0].text), Readable(refusal));
+  }
+}
+
 void TableEditorTest::Queue(std::initializer_list<std::vector<uikit::ScriptStep>> parts) {
   for (const auto& part : parts)
     for (const auto& step : part) ui.Queue(step);

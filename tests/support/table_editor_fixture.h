@@ -78,6 +78,13 @@ class TableEditorTest : public ScriptedUiTest {
   };
   void ImportAndSave(const CsvImport& editor, int index, const std::string& csv, int stop_line);
 
+  // One editor run over an entry: `steps` open the entry dialog, type it
+  // and confirm it. With a `refusal`, that is the one box shown, then the
+  // entry dialog and the editor are cancelled and nothing is saved; without
+  // one, no box is shown and the editor saves by OK after `before_save`.
+  void ConfirmEntry(const std::vector<uikit::ScriptStep>& steps, UINT entry_dialog, const char* refusal,
+                    const std::vector<uikit::ScriptStep>& before_save = {});
+
   // Steps and step lists queued in order.
   void Queue(std::initializer_list<std::vector<uikit::ScriptStep>> parts);
   void Answers(std::initializer_list<int> answers) {

@@ -94,20 +94,42 @@ TEST(BackendChoice, TheNameIsLookedUpInTheRegistry) {
   EXPECT_EQ(unknown.err, "uikit: UIKIT_BACKEND=probe is neither qt nor console; it is ignored\n");
 }
 
-// libuikit.so looks for its plugin beside itself: a copy of it in a folder
-// without the plugin finds none.
-TEST(BackendChoice, AMissingPluginIsSaidAndTheConsoleTakesOver) {
-  TempFolder scratch;
-  const std::filesystem::path uikit(UIKIT_LIBRARY);
-  std::string soname = uikit.filename().string();  // libuikit.so.2.5.0 -> libuikit.so.2
-  soname = soname.substr(0, soname.find('.', soname.find(".so") + 4));
-  std::filesystem::copy_file(uikit, scratch.File(soname));
-  const ChildOutcome outcome = RunChild(
-      PROBE_PATH, {}, CleanEnvironment({"UIKIT_BACKEND=qt", "LD_LIBRARY_PATH=" + scratch.path()}), scratch.path());
-  EXPECT_EQ(outcome.out, "console\nlocale C\n");
-  const std::string expected = "uikit: no real windows (cannot load " + scratch.File("libuikit-qt.so");
-  EXPECT_EQ(outcome.err.rfind(expected, 0), 0u) << outcome.err;
-  EXPECT_EQ(Lines(outcome.err), 1u) << outcome.err;
+// A copy of libuikit.so in a folder of its own, which is where it looks for
+// its plugin, beside itself or in the plugin subfolder.
+class PluginLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path uikit(UIKIT_LIBRARY);
+    std::string soname = uikit.filename().string();  // libuikit.so.2.5.0 -> libuikit.so.2
+    soname = soname.substr(0, soname.find('.', soname.find(".so") + 4));
+    std::filesystem::copy_file(uikit, m_scratch.File(soname));
+  }
+  ChildOutcome RunProbe() {
+    return RunChild(PROBE_PATH, {"files"},
+                    CleanEnvironment({"UIKIT_BACKEND=qt", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
+                                      "LD_LIBRARY_PATH=" + m_scratch.path()}),
+                    m_scratch.path());
+  }
+  TempFolder m_scratch;
+};
+
+TEST_F(PluginLookup, AMissingPluginIsSaidAndTheConsoleTakesOver) {
+  const ChildOutcome outcome = RunProbe();
+  EXPECT_EQ(outcome.out, "console\nlocale C\nuikit " + m_scratch.File("libuikit.so.2") + "\nplugin -\n");
+  const std::string folder = std::filesystem::path(m_scratch.File("x")).parent_path().string();
+  EXPECT_EQ(outcome.err, "uikit: no real windows (no libuikit-qt.so in " + folder + " nor in " + folder +
+                             "/tablelib); " + "dialogs and message boxes go to the console\n");
+}
+
+// The installed layout: the plugin in lib/tablelib/, out of the loader's folder.
+TEST_F(PluginLookup, FindsThePluginInItsSubfolder) {
+  if (!QT_BACKEND_BUILT) GTEST_SKIP() << "libuikit-qt.so is not built";
+  std::filesystem::create_directory(m_scratch.File("tablelib"));
+  std::filesystem::copy_file(QT_PLUGIN_LIBRARY, m_scratch.File("tablelib/libuikit-qt.so"));
+  const ChildOutcome outcome = RunProbe();
+  EXPECT_EQ(outcome.out, "qt\nlocale C\nuikit " + m_scratch.File("libuikit.so.2") + "\nplugin " +
+                             m_scratch.File("tablelib/libuikit-qt.so") + "\n");
+  EXPECT_EQ(outcome.err, "");
 }
 
 }  // namespace

@@ -18,12 +18,15 @@ using uikit::VelVerdict;
 
 namespace {
 
-// Controls of the entry dialogs, with their limits and input formats.
-const uikit::VelEditProperties kPipeD{VelDataType::Double, 10, 5000, 0, 4, 1};
-const uikit::VelEditProperties kTauCa{VelDataType::Double, 0.001, 0.999, 0, 1, 3};
+// Controls of the entry dialogs, with their limits; only the H-section
+// dialog's carry input-format figures.
+const uikit::VelEditProperties kPipeD{VelDataType::Double, 10, 5000};
+const uikit::VelEditProperties kTauCa{VelDataType::Double, 0.001, 0.999};
+const uikit::VelEditProperties kSigmaCa{VelDataType::Double, 0.1, 99.9};
 const uikit::VelEditProperties kT1{VelDataType::Double, 0.1, 99, 0, 3, 2, true};
 const uikit::VelEditProperties kH{VelDataType::Int, 3, 999, 0, 3, 0};
-const uikit::VelEditProperties kArea{VelDataType::Double, 1.0, 99999.9, 0, 5, 1};
+const uikit::VelEditProperties kArea{VelDataType::Double, 1.0, 99999.9};
+const uikit::VelEditProperties kLoad{VelDataType::Int, 100, 9999999};
 const uikit::VelEditProperties kNegative{VelDataType::Int, -10, -5, 0};
 const uikit::VelEditProperties kUnformatted{VelDataType::Double, 0, 1000, 0};  // no figures: no digit limit
 const uikit::VelEditProperties kPatternName{VelDataType::String, 0, 0, 40};
@@ -44,16 +47,21 @@ TEST(VelEditRuleTest, WhatACommittedTextIs) {
       {&kPipeD, "6000", true, VelVerdict::OutOfRange},
       {&kPipeD, "9.9", true, VelVerdict::OutOfRange},
       {&kPipeD, "-1", true, VelVerdict::OutOfRange},  // not the empty value
-      {&kPipeD, "318.55", true, VelVerdict::TooManyDigits},
+      {&kPipeD, "318.55", true, VelVerdict::Acceptable},  // no input format: any digits
+      {&kPipeD, "165.24", true, VelVerdict::Acceptable},
       {&kPipeD, "0318.5", true, VelVerdict::Acceptable},  // nor is a leading zero
       {&kTauCa, "1.05", true, VelVerdict::OutOfRange},
       {&kTauCa, "0.001", true, VelVerdict::Acceptable},
       {&kTauCa, "0.999", true, VelVerdict::Acceptable},
       {&kTauCa, ".05", true, VelVerdict::Acceptable},
       {&kTauCa, "0.0005", true, VelVerdict::OutOfRange},
+      {&kTauCa, "1.09", false, VelVerdict::Acceptable},  // a stored value beyond the limits, untouched
+      {&kTauCa, "1.09", true, VelVerdict::OutOfRange},
+      {&kSigmaCa, "7.05", true, VelVerdict::Acceptable},
       {&kT1, "8,5", true, VelVerdict::NotANumber},
       {&kT1, "5.555", true, VelVerdict::TooManyDigits},
-      {&kT1, "5.555", false, VelVerdict::Acceptable},  // the program's value: type and limits only
+      {&kT1, "5.555", false, VelVerdict::Acceptable},  // the program's value, untouched
+      {&kT1, "100", false, VelVerdict::Acceptable},
       {&kT1, "5.55", true, VelVerdict::Acceptable},
       {&kT1, "5.", true, VelVerdict::Acceptable},
       {&kT1, "0.1", true, VelVerdict::Acceptable},
@@ -62,8 +70,17 @@ TEST(VelEditRuleTest, WhatACommittedTextIs) {
       {&kT1, "1.2.3", true, VelVerdict::NotANumber},
       {&kT1, "-", true, VelVerdict::NotANumber},
       {&kT1, ".", true, VelVerdict::NotANumber},
-      {&kT1, " 5", true, VelVerdict::NotANumber},
-      {&kT1, "5 ", true, VelVerdict::NotANumber},
+      {&kT1, " 5", true, VelVerdict::Acceptable},  // blanks around a number are no part of it
+      {&kT1, "5 ", true, VelVerdict::Acceptable},
+      {&kT1, "\x81\x40" "5.55\x81\x40 ", true, VelVerdict::Acceptable},  // full-width ones too
+      {&kT1, " 5.555 ", true, VelVerdict::TooManyDigits},
+      {&kT1, " 100 ", true, VelVerdict::OutOfRange},
+      {&kT1, "   ", true, VelVerdict::Acceptable},  // blanks only: the empty value
+      {&kT1, "\x81\x40", true, VelVerdict::Acceptable},
+      {&kT1, "5 5", true, VelVerdict::NotANumber},
+      {&kT1, "5\x81\x40" "5", true, VelVerdict::NotANumber},
+      {&kT1, "1\x81\x43" "5", true, VelVerdict::NotANumber},  // a full-width comma
+      {&kT1, "\x88\x81" "@", true, VelVerdict::NotANumber},  // 0x81 0x40 inside a character is no blank
       {&kT1, "+5", true, VelVerdict::NotANumber},
       {&kT1, "1e1", true, VelVerdict::NotANumber},
       {&kT1, "nan", true, VelVerdict::NotANumber},
@@ -76,8 +93,10 @@ TEST(VelEditRuleTest, WhatACommittedTextIs) {
       {&kH, "0200", true, VelVerdict::Acceptable},
       {&kArea, "0.5", true, VelVerdict::OutOfRange},
       {&kArea, "99999.9", true, VelVerdict::Acceptable},
-      {&kArea, "98.76", true, VelVerdict::TooManyDigits},
-      {&kArea, "98.76", false, VelVerdict::Acceptable},
+      {&kArea, "98.76", true, VelVerdict::Acceptable},
+      {&kArea, "98.71", true, VelVerdict::Acceptable},
+      {&kLoad, "9999999", true, VelVerdict::Acceptable},
+      {&kLoad, "8,5", true, VelVerdict::NotANumber},
       {&kNegative, "-7", true, VelVerdict::Acceptable},
       {&kNegative, "-3", true, VelVerdict::OutOfRange},
       {&kNegative, "7", true, VelVerdict::OutOfRange},
@@ -92,24 +111,25 @@ TEST(VelEditRuleTest, WhatACommittedTextIs) {
         << "\"" << c.text << "\" typed " << c.typed;
 }
 
-TEST(VelEditRuleTest, TheMessageNamesTheRangeOrTheDigits) {
+TEST(VelEditRuleTest, TheMessageNamesTheTypeAndTheRangeOrTheDigits) {
   struct Case {
     const uikit::VelEditProperties* p;
     VelVerdict verdict;
     const char* message;
   } cases[] = {
       {&kArea, VelVerdict::OutOfRange, "1 ～ 99999.9 の範囲で入力してください。"},
-      {&kArea, VelVerdict::NotANumber, "1 ～ 99999.9 の範囲で入力してください。"},
+      {&kArea, VelVerdict::NotANumber, "数値で入力してください（1 ～ 99999.9）。"},
+      {&kSigmaCa, VelVerdict::NotANumber, "数値で入力してください（0.1 ～ 99.9）。"},
       {&kTauCa, VelVerdict::OutOfRange, "0.001 ～ 0.999 の範囲で入力してください。"},
-      {&kH, VelVerdict::NotANumber, "3 ～ 999 の範囲の整数で入力してください。"},
+      {&kH, VelVerdict::NotANumber, "整数で入力してください（3 ～ 999）。"},
+      {&kLoad, VelVerdict::NotANumber, "整数で入力してください（100 ～ 9999999）。"},
       {&kNegative, VelVerdict::OutOfRange, "-10 ～ -5 の範囲の整数で入力してください。"},
       {&kT1, VelVerdict::TooManyDigits, "整数部3桁、小数部2桁以内で入力してください。"},
       {&kH, VelVerdict::TooManyDigits, "整数3桁以内で入力してください。"},
       {&kT1, VelVerdict::Acceptable, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Readable(uikit::VelRefusalText(*c.p, c.verdict)), Readable(c.message));
-  const uikit::VelEditProperties large{VelDataType::Int, 100, 9999999, 0, 7, 0};
-  EXPECT_EQ(Readable(uikit::VelRefusalText(large, VelVerdict::OutOfRange)),
+  EXPECT_EQ(Readable(uikit::VelRefusalText(kLoad, VelVerdict::OutOfRange)),
             Readable("100 ～ 9999999 の範囲の整数で入力してください。"))
       << "a limit is written out, never in exponent form";
 }
@@ -180,8 +200,11 @@ TEST_F(VelEditTest, TheEmptyValueHoldsBothWays) {
   EXPECT_EQ(decimal.GetText(), "") << "a numeric control takes only a number";
   decimal.SetText("99");
   EXPECT_EQ(decimal.GetText(), "99") << "the program's text is shown";
-  EXPECT_TRUE(std::isnan(decimal.GetDouble())) << "but a value beyond the limits is not handed out";
-  EXPECT_EQ(decimal.GetLong(), CVel_Edit::kRefusedLong);
+  EXPECT_EQ(decimal.GetDouble(), 99) << "and handed out beyond the limits: the user did not type it";
+  decimal.SetText(" 7.5\x81\x40");
+  EXPECT_EQ(decimal.GetText(), "7.5") << "a copied text without its blanks";
+  number.SetText("   ");
+  EXPECT_EQ(number.GetLong(), -1);
 
   name.SetText("a name longer than the ten bytes a user may type");
   EXPECT_EQ(name.GetText(), "a name longer than the ten bytes a user may type");
@@ -213,6 +236,10 @@ TEST_F(VelEditTest, TypingKeepsWhatWasTypedAndTheValueIsWhatTheTextShows) {
       {kDecimal, "1", "8,5", "8,5", refused, 0},
       {kDecimal, "1", "１２．５", "12.5", 12.5, 0},
       {kDecimal, "1", "−３", "-3", -3, 0},
+      {kDecimal, "1", " 5 ", " 5 ", 5, 0},  // the blanks stay in the field, the value is 5
+      {kDecimal, "1", "　５．５　", "\x81\x40" "5.5\x81\x40", 5.5, 0},
+      {kDecimal, "1", "8,5", "8,5", refused, 0},
+      {kNumber, "42", "   ", "   ", -1, 0},  // blanks only: the empty value
       {kName, "", "あいうえおか", "あいうえお", -1, 1},  // 10 bytes: five double-byte characters
       {kName, "", "abcdefghiあ", "abcdefghi", -1, 1},  // the tenth byte cannot take a double-byte character
       {kName, "", "ab\tcd", "abcd", -1, 1},
@@ -279,25 +306,42 @@ TEST_F(VelEditTest, OkRefusesATextTheControlDoesNotTake) {
   EXPECT_EQ(Boxes().size(), 2u) << "no check on the way out";
 }
 
-// A value the program put there is judged by type and limits only, so a
-// field the user did not touch never blocks OK for its digits.
-TEST_F(VelEditTest, TheInputFormatBindsOnlyWhatTheUserTyped) {
-  MainDialog dialog;
-  double value = 0;
-  ui.Queue({script::Inspect([&](CDialog&) {
-              dialog.m_decimal.SetDouble(1.2345);
-              value = dialog.m_decimal.GetDouble();
-            }),
-            script::Enter()});
-  EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(value, 1.2345);
-  EXPECT_TRUE(Boxes().empty());
-
-  MainDialog beyond;  // a damaged file's value beyond the limits is refused all the same
-  ui.Queue({script::Inspect([&](CDialog&) { beyond.m_decimal.SetDouble(99); }), script::Enter(), script::Escape()});
-  Answer(IDOK);
-  EXPECT_EQ(beyond.DoModal(), IDCANCEL);
-  ExpectBoxTexts({"-5 ～ 12.5 の範囲で入力してください。"});
+// A value the program put there passes whatever it is, so a field the user
+// did not touch never blocks OK; the user who edits it gets the check.
+TEST_F(VelEditTest, AFieldTheUserDidNotTouchIsNeverRefused) {
+  struct Case {
+    const char* what;
+    double set;          // the program's value
+    const char* typed;   // then typed over it, or nullptr: untouched
+    double value;        // handed out at OK, or NaN: refused
+  } cases[] = {
+      {"more digits than the format", 1.2345, nullptr, 1.2345},
+      {"beyond the limits", 99, nullptr, 99},
+      {"typed over with a value", 99, "12", 12},
+      {"typed over beyond the limits", 1.2345, "99", NAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainDialog dialog;
+    double value = 0;
+    ui.Queue(script::Inspect([&](CDialog&) { dialog.m_decimal.SetDouble(c.set); }));
+    if (c.typed) ui.Queue(script::Type(kDecimal, c.typed));
+    ui.Queue({script::Inspect([&](CDialog&) { value = dialog.m_decimal.GetDouble(); }), script::Enter()});
+    if (std::isnan(c.value)) {
+      ui.Queue(script::Escape());
+      Answer(IDOK);
+    }
+    const std::size_t boxes = Boxes().size();
+    EXPECT_EQ(dialog.DoModal(), std::isnan(c.value) ? IDCANCEL : IDOK);
+    if (std::isnan(c.value)) {
+      ASSERT_EQ(Boxes().size(), boxes + 1);
+      ExpectBox(boxes, "-5 ～ 12.5 の範囲で入力してください。", "ERROR", MB_OK | MB_ICONSTOP);
+      EXPECT_TRUE(std::isnan(value));
+    } else {
+      EXPECT_EQ(Boxes().size(), boxes);
+      EXPECT_EQ(value, c.value);
+    }
+  }
 }
 
 TEST_F(VelEditTest, TheChangeEventFollowsAUsersChangeToAValueOnly) {

@@ -1,8 +1,9 @@
 // The default backend's one choice: the backend UIKIT_BACKEND names, looked
 // up in the registry (its plugin loaded, "qt" or "win32", when it has not
 // registered yet); without it, the platform's own (Qt on Linux, Win32 on
-// Windows) when a display is there, else the console. A name no backend has, and a plugin that is missing or cannot
-// start, are said in one line on standard error; the console takes over.
+// Windows) when a display is there, else the console. A name no backend
+// has, and a plugin that is missing or cannot start, are said in one line on
+// standard error; the console takes over.
 #include "default_backend.h"
 
 #include <cstdio>
@@ -33,8 +34,18 @@ std::string Environment(const char* name) {
 std::string UikitFolder() { return os::FolderOf(os::ModuleFileOf(reinterpret_cast<const void*>(&PrintLine))); }
 
 // Loads the plugin file that registers the backend of that name: true when
-// it loaded, else false with the reason.
-bool LoadPlugin(const char* file, std::string* why) { return os::LoadPluginLibrary(UikitFolder() + "/" + file, why); }
+// it loaded, else false with the reason. The file lies beside libuikit.so in
+// the build, and in its plugin subfolder where the libraries are installed.
+bool LoadPlugin(const char* file, std::string* why) {
+  const std::string folder = UikitFolder();
+  const std::string beside = folder + "/" + file;
+  const std::string installed = folder + "/" + kPluginSubfolder + "/" + file;
+  if (!os::PathExists(beside) && !os::PathExists(installed)) {
+    *why = std::string("no ") + file + " in " + folder + " nor in " + folder + "/" + kPluginSubfolder;
+    return false;
+  }
+  return os::LoadPluginLibrary(os::PathExists(beside) ? beside : installed, why);
+}
 
 // The backends that a plugin registers, and its file.
 struct Plugin {

@@ -84,6 +84,28 @@ bool ValidCp932Text(std::string_view text) {
 // The full-width forms a Japanese input method types, in code page 932.
 constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F, kWideNine = 0x58;     // ０..９
 constexpr unsigned char kSymbolLead = 0x81, kWidePoint = 0x44, kWideMinus = 0x7C;  // ． and －/−
+constexpr unsigned char kWideBlank = 0x40;  // the full-width blank, after kSymbolLead
+
+// A numeric text without the blanks around it, half- and full-width: a
+// field reads " 5 " as 5, and blanks only as the empty value. Walked from
+// the front, so that a trail byte is never taken for a blank.
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t begin = 0, end = 0;
+  bool leading = true;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const std::size_t width = IsCp932LeadByte(b) && i + 1 < text.size() ? 2 : 1;
+    const bool blank =
+        b == ' ' || (width == 2 && b == kSymbolLead && static_cast<unsigned char>(text[i + 1]) == kWideBlank);
+    if (!blank) {
+      if (leading) begin = i;
+      leading = false;
+      end = i + width;
+    }
+    i += width;
+  }
+  return leading ? std::string_view() : text.substr(begin, end - begin);
+}
 
 std::string FoldFullWidth(std::string_view text) {
   std::string folded;
@@ -120,13 +142,17 @@ std::string LimitText(double value) {
 // ---------------------------------------------------------------- the rule
 
 VelVerdict JudgeVelEditText(const VelEditProperties& p, std::string_view text, bool typed) {
-  if (p.dataType == VelDataType::String || text.empty()) return VelVerdict::Acceptable;
+  // What the program put there is the program's concern: a field the user
+  // did not touch never blocks a dialog, whatever it holds.
+  if (p.dataType == VelDataType::String || !typed) return VelVerdict::Acceptable;
+  text = TrimBlanks(text);
+  if (text.empty()) return VelVerdict::Acceptable;
   const bool integer = p.dataType == VelDataType::Int;
   const NumberText n = ReadNumberText(text, !integer);
   if (!n.valid) return VelVerdict::NotANumber;
   const double value = NumberValue(text);
   if (!(value >= p.minValue && value <= p.maxValue)) return VelVerdict::OutOfRange;
-  if (typed && p.integerDigits > 0) {
+  if (p.integerDigits > 0) {
     if (n.integerDigits > std::size_t(p.integerDigits)) return VelVerdict::TooManyDigits;
     if (!integer && n.fractionDigits > std::size_t(std::max(p.fractionDigits, 0))) return VelVerdict::TooManyDigits;
   }
@@ -135,14 +161,20 @@ VelVerdict JudgeVelEditText(const VelEditProperties& p, std::string_view text, b
 
 std::string VelRefusalText(const VelEditProperties& p, VelVerdict verdict) {
   const bool integer = p.dataType == VelDataType::Int;
+  const std::string low = LimitText(p.minValue), high = LimitText(p.maxValue);
   char message[160];
   switch (verdict) {
     case VelVerdict::Acceptable:
       return std::string();
     case VelVerdict::NotANumber:
+      std::snprintf(message, sizeof message,
+                    integer ? "整数で入力してください（%s ～ %s）。" : "数値で入力してください（%s ～ %s）。",
+                    low.c_str(), high.c_str());
+      break;
     case VelVerdict::OutOfRange:
-      std::snprintf(message, sizeof message, integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
-                    LimitText(p.minValue).c_str(), LimitText(p.maxValue).c_str());
+      std::snprintf(message, sizeof message,
+                    integer ? "%s ～ %s の範囲の整数で入力してください。" : "%s ～ %s の範囲で入力してください。",
+                    low.c_str(), high.c_str());
       break;
     case VelVerdict::TooManyDigits:
       if (integer)
@@ -196,12 +228,14 @@ const char* VelDataTypeName(VelDataType type) {
 }
 
 double VelTextToDouble(std::string_view text) {
+  text = TrimBlanks(text);
   if (text.empty()) return -1.0;
   if (!ReadNumberText(text, true).valid) return -1.0;
   return NumberValue(text);
 }
 
 long VelTextToLong(std::string_view text) {
+  text = TrimBlanks(text);
   if (text.empty()) return -1;
   long value = -1;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -240,13 +274,17 @@ void SetControlText(Window& window, std::string_view text) {
     window.SetText(text);
     return;
   }
-  // The program's value: judged by type and limits only from now on, no
+  // The program's value: taken as it is until the user edits the field, no
   // change of the user's pending, no mark of an earlier refusal.
   window.SetTypedByUser(false);
   window.SetChangePending(false);
   window.SetRefusal("");
-  const bool keep = p->dataType == VelDataType::String || ReadNumberText(text, p->dataType == VelDataType::Double).valid;
-  window.SetText(keep ? text : std::string_view());
+  if (p->dataType == VelDataType::String) {
+    window.SetText(text);
+    return;
+  }
+  const std::string_view number = TrimBlanks(text);  // a copy of a field's text may carry the user's blanks
+  window.SetText(ReadNumberText(number, p->dataType == VelDataType::Double).valid ? number : std::string_view());
 }
 
 bool CommitDialogEdits(Window& dialog) {

@@ -28,22 +28,25 @@ namespace uikit {
 
 class Window;
 
-// What a control makes of a committed text.
+// What a control makes of a committed text. Blanks around a number, half-
+// or full-width, are no part of it; blanks only are the empty value.
 enum class VelVerdict {
   Acceptable,     // a value within the type and limits ("" is the empty value)
   NotANumber,     // not [-]digits (int) or [-]digits[.digits] (double)
   OutOfRange,     // a number beyond the limits
-  TooManyDigits,  // typed with more integer or fraction digits than the format allows
+  TooManyDigits,  // more integer or fraction digits than the control's input format allows
 };
 
 // Judges a text. `typed`: the user edited it since the program last set the
-// field, so the input-format figures apply too; a value the program set is
-// judged by its type and limits only. A "CString" control takes every text
-// (its byte limit binds the keystrokes).
+// field; a value the program set (a stored entry, a calculation, a copy) is
+// taken whatever it is, so that an untouched field never blocks a dialog.
+// The input-format figures bind only a control that carries them. A
+// "CString" control takes every text (its byte limit binds the keystrokes).
 UIKIT_API VelVerdict JudgeVelEditText(const VelEditProperties& properties, std::string_view text, bool typed);
 
 // The message that refuses a verdict (code page 932), naming the field's
-// range ("1 ～ 99999.9 の範囲で入力してください。") or its digits; "" when acceptable.
+// type and range ("数値で入力してください（0.1 ～ 99.9）。", "1 ～ 99999.9 の範囲で
+// 入力してください。") or its digits; "" when acceptable.
 UIKIT_API std::string VelRefusalText(const VelEditProperties& properties, VelVerdict verdict);
 
 // A keystroke: `typed` is the field's whole text as the keystroke leaves it.
@@ -59,7 +62,8 @@ UIKIT_API std::optional<std::string> VelTypedText(const VelEditProperties& prope
 UIKIT_API bool CommitVelEdits(const std::vector<Window*>& edits);
 
 UIKIT_API const char* VelDataTypeName(VelDataType type);  // "int", "double", "CString"
-// The values a text stands for: the empty text is -1 / -1.0.
+// The values a text stands for, blanks around it left out: the empty text
+// (or blanks only) is -1 / -1.0.
 UIKIT_API double VelTextToDouble(std::string_view text);
 UIKIT_API long VelTextToLong(std::string_view text);
 // The text of a value: -1 / -1.0 (and NaN, infinities) give "". Doubles show
@@ -89,8 +93,8 @@ class UIKIT_API CVel_Edit : public CWnd {
   void SetLong(long value);
   CString GetText() const;
   // A program's text: "" empties the control; a numeric control takes only a
-  // number (anything else empties it), without the limits, which the commit
-  // check applies.
+  // number, without the blanks around it (anything else empties it), and
+  // hands it out whatever its limits until the user edits the field.
   void SetText(LPCTSTR text);
 
   // The commit check over these controls (see uikit::CommitVelEdits).

@@ -84,7 +84,7 @@ class UIKIT_API Window {
 
   // Numeric edit: the saved properties (its text is text()); whether the
   // user's typing changed it since its last change event; whether the user
-  // edited it since the program last set it (the input format then applies);
+  // edited it since the program last set it (only then is its text judged);
   // and the refusal mark, set when the user left it holding a text it
   // refuses (the message that would refuse it at commit).
   const VelEditProperties* editProperties() const { return m_edit.get(); }

@@ -28,7 +28,8 @@ struct FileStatus {
 
 // Opens for reading, sharing read, write and delete with everyone (a reader
 // never stands in a writer's way); no waiting on anything a path can name.
-// The status is the opened handle's.
+// The status is the opened handle's; 0 with no handle for a folder (whose
+// status says so) and for a console device.
 int OpenToRead(const std::string& path, FileHandle* handle, FileStatus* status);
 // The attributes of what a path names (ENOENT, ENOTDIR when nothing).
 int StatusOfPath(const std::string& path, FileStatus* status);

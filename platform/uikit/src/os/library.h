@@ -6,6 +6,9 @@
 namespace uikit {
 namespace os {
 
+// Whether anything of that name is there.
+bool PathExists(const std::string& path);
+
 // Loads path and keeps it loaded; false with the loader's reason in *why.
 bool LoadPluginLibrary(const std::string& path, std::string* why);
 

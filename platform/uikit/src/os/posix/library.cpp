@@ -2,11 +2,14 @@
 #include "os/library.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 namespace uikit {
 namespace os {
+
+bool PathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 bool LoadPluginLibrary(const std::string& path, std::string* why) {
   // Never unloaded: Qt cannot be taken out of a process once it ran.

@@ -120,6 +120,9 @@ int OpenToRead(const std::string& path, FileHandle* handle, FileStatus* status) 
   HANDLE opened = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) {
+    // The console devices (CON, CONIN$) open only where a console is, and
+    // fail with an invalid handle elsewhere: no disk file either way.
+    if (GetLastError() == ERROR_INVALID_HANDLE) return 0;
     const int error = LastErrno();
     if (error == EACCES && StatusOfPath(path, status) == 0 && status->folder) return 0;
     *status = FileStatus{};

@@ -9,6 +9,11 @@
 namespace uikit {
 namespace os {
 
+bool PathExists(const std::string& path) {
+  std::wstring wide;
+  return WideFromCp932(path, &wide) && GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool LoadPluginLibrary(const std::string& path, std::string* why) {
   std::wstring wide;
   if (!WideFromCp932(path, &wide)) {
