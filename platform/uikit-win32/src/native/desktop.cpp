@@ -3,12 +3,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "native/activation.h"
 #include "native/native.h"
 #include "native/wide.h"
 
 namespace uikit::win32::native {
 
 bool StartDesktop(std::string* why) {
+  MakeActivationContext();
+  ActivationScope controls6;
   // The dialogs' list view and the balloon tips are common controls.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
@@ -37,6 +40,7 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
   // Task-modal without an owner, so that a box of the library is never
   // left behind the host's windows.
   const UINT modality = owner ? MB_APPLMODAL : MB_TASKMODAL;
+  ActivationScope controls6;
   return MessageBoxW(static_cast<HWND>(owner), Wide(text).c_str(), Wide(caption).c_str(), style | modality);
 }
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include "native/activation.h"
+#include "native/balloon_tip.h"
 #include "native/dialog_template.h"
 #include "native/grid_list.h"
 #include "native/native.h"
@@ -29,6 +31,7 @@ struct DialogWindow::Native {
   std::vector<std::string> refusals;  // a numeric edit's refusal, "" for none
   std::vector<std::vector<std::string>> items;  // what a list or combo box shows
   std::vector<GridList> grids;        // one per control; used by grids only
+  BalloonTip tip;                     // the refusal of the field marked last
   SIZE client{};                      // the client area as made
   SIZE smallest{};                    // the window as made: it grows only
   bool modal = false;
@@ -279,6 +282,9 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
       break;
     case WM_CHAR:
       if (wparam == L'\r' || wparam == 0x1B) return 0;  // taken as keys already
+      // Typing into a refused field: the balloon has been read (the red
+      // frame stays until the field holds a value it takes).
+      if (dialog->native().tip.field() == hwnd) dialog->native().tip.Hide();
       break;
     case WM_CONTEXTMENU: {
       if (dialog->Applying()) return 0;
@@ -347,12 +353,14 @@ HINSTANCE ThisModule() {
 int DialogWindow::RunModal(WindowHandle owner) {
   const std::vector<WORD> words = BuildDialogTemplate(m_spec, false);
   m_native->modal = true;
+  ActivationScope controls6;
   return int(DialogBoxIndirectParamW(ThisModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                      static_cast<HWND>(owner), DialogProcedure, reinterpret_cast<LPARAM>(this)));
 }
 
 bool DialogWindow::CreateModeless(WindowHandle owner) {
   const std::vector<WORD> words = BuildDialogTemplate(m_spec, true);
+  ActivationScope controls6;
   HWND hwnd = CreateDialogIndirectParamW(ThisModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                          static_cast<HWND>(owner), DialogProcedure, reinterpret_cast<LPARAM>(this));
   if (!hwnd) return false;
@@ -480,13 +488,11 @@ void DialogWindow::SetRefusal(int control, const std::string& message) {
   m_native->refusals[std::size_t(control)] = message;
   RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   if (message.empty()) {
-    SendMessageW(hwnd, EM_HIDEBALLOONTIP, 0, 0);
+    if (m_native->tip.field() == hwnd) m_native->tip.Hide();
     return;
   }
-  // The tip says why at once (common controls 6; older ones keep only the frame).
-  const std::wstring text = Wide(message);
-  EDITBALLOONTIP tip{sizeof(tip), L"", text.c_str(), TTI_WARNING};
-  SendMessageW(hwnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+  ActivationScope controls6;
+  m_native->tip.Show(static_cast<HWND>(m_hwnd), hwnd, Wide(message));
 }
 
 void DialogWindow::Repaint(int control) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "native/activation.h"
 #include "native/native.h"
 #include "native/wide.h"
 
@@ -34,6 +35,7 @@ bool RunFileDialog(const FileDialogSpec& spec, std::string* path) {
   request.lpstrTitle = title.c_str();
   request.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   request.Flags = spec.flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  ActivationScope controls6;
   const BOOL chosen = spec.open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
   if (!chosen) return false;
   file.resize(wcslen(file.c_str()));
