@@ -49,7 +49,13 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
   if (g_running) g_running->Next();
 }
 
-void Script::Then(std::string what, std::function<bool()> step) { m_steps.push_back({std::move(what), std::move(step)}); }
+void Script::Then(std::string what, std::function<bool()> step) {
+  m_steps.push_back({std::move(what), std::move(step), false});
+}
+
+void Script::Finally(std::string what, std::function<bool()> step) {
+  m_steps.push_back({std::move(what), std::move(step), true});
+}
 
 void Script::Next() {
   if (m_at >= m_steps.size() || m_stepping) return;
@@ -82,7 +88,7 @@ void Script::Run(const std::function<void()>& body) {
   body();
   KillTimer(nullptr, timer);
   g_running = nullptr;
-  if (!m_abandoned && m_at < m_steps.size())
+  if (!m_abandoned && m_at < m_steps.size() && !m_steps[m_at].optional)
     ADD_FAILURE() << "the windows closed before step \"" << m_steps[m_at].what << "\"";
 }
 

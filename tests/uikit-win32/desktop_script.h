@@ -20,6 +20,9 @@ class Script {
  public:
   // A step: true when it did its work; false to be tried again shortly.
   void Then(std::string what, std::function<bool()> step);
+  // A last step that may find the windows closed already (a question that
+  // a dialog may or may not ask when it closes).
+  void Finally(std::string what, std::function<bool()> step);
   // Runs `body` (which shows modal windows) with the steps acting on them;
   // every step must have run by the time body returns.
   void Run(const std::function<void()>& body);
@@ -29,6 +32,7 @@ class Script {
   struct Step {
     std::string what;
     std::function<bool()> act;
+    bool optional = false;
   };
   void Next();
   void Abandon(const std::string& why);

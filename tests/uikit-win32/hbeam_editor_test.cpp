@@ -17,9 +17,25 @@ namespace desktop {
 namespace {
 
 // The ids of the H-section editor's templates (hbeam/hbeam_ids.h, which
-// is uikit's side and not for a test that includes <windows.h>).
-constexpr int kGrid = 5010, kAdd = 5013, kChange = 5014, kDelete = 5015;
+// is uikit's side and not for a test that includes <windows.h>), and of
+// the framework's display-selection dialog.
+constexpr int kGrid = 5010, kChange = 5014, kDelete = 5015, kExport = 5008, kImport = 5012, kVersion = 5057;
 constexpr int kHEdit = 5042, kBEdit = 5041;
+constexpr int kHHeader = 5025;  // the header button of column 2, H
+constexpr int kChoices = 6014;  // the selection dialog's list: すべて, ｵﾌﾟｼｮﾝ, then the column's values
+// The name field of the system's file dialogs (cmb13 of the Explorer
+// style, edt1 of the old one).
+constexpr int kFileNameCombo = 0x47C, kFileNameEdit = 0x480;
+
+// Names the file in the file dialog in front and takes it.
+bool ChooseFile(HWND dialog, const std::filesystem::path& file) {
+  HWND name = GetDlgItem(dialog, kFileNameCombo);
+  if (!name) name = GetDlgItem(dialog, kFileNameEdit);
+  if (!name) return false;
+  SetWindowTextW(name, file.wstring().c_str());
+  Click(GetDlgItem(dialog, IDOK));
+  return true;
+}
 
 // Waits for a dialog in front other than `behind`, and names it.
 std::function<bool()> DialogOver(HWND* behind, HWND* found) {
@@ -159,6 +175,128 @@ TEST_F(HbeamEditor, TheGridsContextMenuRunsItsCommand) {
     return true;
   });
   EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, TabLeavesTheGridForTheNextControl) {
+  OpenEditor();
+  script.Then("Tab in the grid", [&] {
+    Key(grid, VK_TAB);
+    return true;
+  });
+  script.Then("the focus is on the version button, the next in tab order", [&] {
+    if (GetFocus() == grid) return false;
+    EXPECT_EQ(GetFocus(), GetDlgItem(editor, kVersion));
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, TheEditorGrowsWithItsWindow) {
+  OpenEditor();
+  RECT grid_before{}, cancel_before{};
+  script.Then("the window made 100 pixels wider and higher", [&] {
+    GetWindowRect(grid, &grid_before);
+    GetWindowRect(GetDlgItem(editor, IDCANCEL), &cancel_before);
+    RECT at;
+    GetWindowRect(editor, &at);
+    SetWindowPos(editor, nullptr, 0, 0, at.right - at.left + 100, at.bottom - at.top + 100, SWP_NOMOVE | SWP_NOZORDER);
+    return true;
+  });
+  script.Then("the grid grew, the buttons below it followed the corner", [&] {
+    RECT grid_after{}, cancel_after{};
+    GetWindowRect(grid, &grid_after);
+    GetWindowRect(GetDlgItem(editor, IDCANCEL), &cancel_after);
+    EXPECT_EQ(grid_after.right - grid_after.left, grid_before.right - grid_before.left + 100);
+    EXPECT_EQ(grid_after.bottom - grid_after.top, grid_before.bottom - grid_before.top + 100);
+    EXPECT_EQ(cancel_after.top - grid_after.top, cancel_before.top - grid_before.top + 100);
+    Screenshot(editor, "hbeam-editor-grown");
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, AFilterShowsTheRowsOfTheValueChosen) {
+  OpenEditor();
+  HWND choices = nullptr;
+  int rows = 0;
+  script.Then("the header button of H", [&] {
+    rows = ListView_GetItemCount(grid);
+    Click(GetDlgItem(editor, kHHeader));
+    return true;
+  });
+  script.Then("the display selection opens", DialogOver(&editor, &choices));
+  script.Then("its first value is chosen", [&] {
+    HWND list = GetDlgItem(choices, kChoices);
+    if (!list || SendMessageW(list, LB_GETCOUNT, 0, 0) < 3) return false;
+    // As a click on the item: the selection, then the list's notification.
+    SendMessageW(list, LB_SETCURSEL, 2, 0);
+    SendMessageW(choices, WM_COMMAND, MAKEWPARAM(kChoices, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Screenshot(choices, "hbeam-filter-choices");
+    Click(GetDlgItem(choices, IDOK));
+    return true;
+  });
+  script.Then("the grid shows fewer rows", [&] {
+    if (ActiveDialog() != editor) return false;
+    EXPECT_GT(ListView_GetItemCount(grid), 0);
+    EXPECT_LT(ListView_GetItemCount(grid), rows);
+    Screenshot(editor, "hbeam-filtered");
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, ACsvExportAndImportGoThroughTheFileDialogs) {
+  const std::filesystem::path csv = library.folder() / "exported.csv";
+  HWND files = nullptr;
+  int rows = 0;
+  OpenEditor();
+  script.Then("書込", [&] {
+    rows = ListView_GetItemCount(grid);
+    Click(GetDlgItem(editor, kExport));
+    return true;
+  });
+  script.Then("the save dialog", DialogOver(&editor, &files));
+  script.Then("a name in the table folder", [&] {
+    Screenshot(files, "hbeam-export-dialog");
+    return ChooseFile(files, csv);
+  });
+  script.Then("the file is written", [&] {
+    HWND front = ActiveDialog();
+    if (front && front != editor) {  // a box that reports the export
+      if (HWND ok = GetDlgItem(front, IDOK)) Click(ok);
+      return false;
+    }
+    return std::filesystem::exists(csv);
+  });
+  script.Then("取込", [&] {
+    Click(GetDlgItem(editor, kImport));
+    return true;
+  });
+  script.Then("the open dialog", DialogOver(&editor, &files));
+  script.Then("the file just written", [&] { return ChooseFile(files, csv); });
+  script.Then("the import answered and done", [&] {
+    HWND front = ActiveDialog();
+    if (front && front != editor) {  // a question before it replaces the entries, or a report
+      HWND yes = GetDlgItem(front, IDYES);
+      Click(yes ? yes : GetDlgItem(front, IDOK));
+      return false;
+    }
+    EXPECT_EQ(ListView_GetItemCount(grid), rows);
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  script.Finally("the save question, if the editor asks it, answered no", [&] {
+    HWND front = ActiveDialog();
+    if (!front || front == editor || !GetDlgItem(front, IDNO)) return false;
+    Click(GetDlgItem(front, IDNO));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+  std::error_code error;
+  EXPECT_GT(std::filesystem::file_size(csv, error), 0u);
 }
 
 TEST_F(HbeamEditor, ADeletionIsSavedToThePatternFile) {

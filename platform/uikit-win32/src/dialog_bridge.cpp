@@ -108,8 +108,11 @@ void DialogBridge::ApplyControl(int index, WindowChange what) {
     case WindowChange::Shown:
     case WindowChange::Hidden: m_native->SetVisible(index, control.visible()); break;
     case WindowChange::Enabled: m_native->SetEnabled(index, control.enabled()); break;
-    case WindowChange::Text:
-    case WindowChange::Style: m_native->SetText(index, control.text()); break;
+    case WindowChange::Text: m_native->SetText(index, control.text()); break;
+    case WindowChange::Style:
+      m_native->SetButtonStyle(index, control.style());
+      m_native->SetText(index, control.text());
+      break;
     case WindowChange::Check: m_native->SetCheck(index, control.check()); break;
     case WindowChange::Items:
       m_native->SetItems(index, control.items());

@@ -47,13 +47,15 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
 void Beep() { MessageBeep(MB_OK); }
 
 void SetWaitCursor(bool on) {
+  // Nested: the pointer comes back when the outermost wait ends. It shows
+  // during work that handles no messages, so nothing resets it meanwhile.
+  static int depth = 0;
   static HCURSOR previous = nullptr;
   if (on) {
     HCURSOR old = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
-    if (!previous) previous = old;
-  } else {
+    if (depth++ == 0) previous = old;
+  } else if (depth > 0 && --depth == 0) {
     SetCursor(previous ? previous : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
-    previous = nullptr;
   }
 }
 

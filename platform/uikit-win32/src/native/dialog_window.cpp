@@ -421,6 +421,17 @@ void DialogWindow::SetText(int control, const std::string& text) {
     SendMessageW(hwnd, EM_SETSEL, wide.size(), wide.size());
 }
 
+void DialogWindow::SetButtonStyle(int control, std::uint32_t style) {
+  HWND hwnd = Control(*this, control);
+  if (!hwnd || m_spec.controls[std::size_t(control)].cls != ControlClass::Button) return;
+  ControlSpec changed = m_spec.controls[std::size_t(control)];
+  changed.style = style;
+  const DWORD type = NativeStyle(changed) & BS_TYPEMASK;
+  if ((GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK) == type) return;
+  ApplyingScope applying(*this);
+  SendMessageW(hwnd, BM_SETSTYLE, type, TRUE);
+}
+
 void DialogWindow::SetEnabled(int control, bool enabled) {
   ApplyingScope applying(*this);
   if (HWND hwnd = Control(*this, control)) EnableWindow(hwnd, enabled);

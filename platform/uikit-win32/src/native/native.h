@@ -159,6 +159,8 @@ class DialogWindow {
   void SetTitle(const std::string& text);
   void SetDialogEnabled(bool enabled);
   void SetText(int control, const std::string& text);
+  // A button's type changed (a column-header button made owner-drawn).
+  void SetButtonStyle(int control, std::uint32_t style);
   void SetEnabled(int control, bool enabled);
   void SetVisible(int control, bool visible);
   void SetCheck(int control, int check);
