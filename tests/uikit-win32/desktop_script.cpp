@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <commctrl.h>
+
 namespace desktop {
 namespace {
 
@@ -161,6 +163,30 @@ void Key(HWND control, UINT key) {
 
 void Type(HWND control, const std::string& cp932) {
   for (wchar_t c : Wide(cp932)) SendMessageW(control, WM_CHAR, c, 1);
+}
+
+void PressCell(HWND list, int item, int column, Press press) {
+  RECT cell{};
+  cell.top = column;
+  cell.left = LVIR_LABEL;
+  SendMessageW(list, LVM_GETSUBITEMRECT, WPARAM(item), reinterpret_cast<LPARAM>(&cell));
+  const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+  switch (press) {
+    case Press::Left:
+      PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageW(list, WM_LBUTTONUP, 0, at);
+      break;
+    case Press::Double:
+      PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageW(list, WM_LBUTTONUP, 0, at);
+      PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+      PostMessageW(list, WM_LBUTTONUP, 0, at);
+      break;
+    case Press::Right:
+      PostMessageW(list, WM_RBUTTONDOWN, MK_RBUTTON, at);
+      PostMessageW(list, WM_RBUTTONUP, 0, at);
+      break;
+  }
 }
 
 HWND OpenMenu() {

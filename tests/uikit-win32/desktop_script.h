@@ -62,6 +62,11 @@ void Click(HWND button);
 void Key(HWND control, UINT key);
 // Characters typed into a control (code page 932 text), one WM_CHAR each.
 void Type(HWND control, const std::string& cp932);
+// The mouse on a list view's cell (item, column): a click, a double
+// click, a right click at the cell's centre.
+enum class Press { Left, Double, Right };
+void PressCell(HWND list, int item, int column, Press press);
+
 // The open popup menu's window, or null.
 HWND OpenMenu();
 

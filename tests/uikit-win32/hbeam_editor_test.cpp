@@ -177,6 +177,56 @@ TEST_F(HbeamEditor, TheGridsContextMenuRunsItsCommand) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(HbeamEditor, ADoubleClickOnACellOpensItsRowsChangeDialog) {
+  OpenEditor();
+  script.Then("a click on row 3, then a double click on row 4 (125x125)", [&] {
+    PressCell(grid, 2, 3, Press::Left);
+    PressCell(grid, 3, 2, Press::Double);
+    return true;
+  });
+  script.Then("the change dialog opens on row 4", DialogOver(&editor, &entry));
+  script.Then("its fields hold 125 and 125", [&] {
+    EXPECT_EQ(TextOf(GetDlgItem(entry, kHEdit)), "125");
+    EXPECT_EQ(TextOf(GetDlgItem(entry, kBEdit)), "125");
+    Click(GetDlgItem(entry, IDCANCEL));
+    return true;
+  });
+  script.Then("the editor closes", [&] {
+    if (ActiveDialog() != editor) return false;
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(HbeamEditor, ARightClickOnACellOpensTheContextMenuThere) {
+  OpenEditor();
+  script.Then("a right click on row 5", [&] {
+    PressCell(grid, 4, 5, Press::Right);
+    return true;
+  });
+  script.Then("the menu opens at the pointer", [&] {
+    HWND menu = OpenMenu();
+    if (!menu) return false;
+    RECT cell{}, at{};
+    cell.top = 5;
+    cell.left = LVIR_LABEL;
+    SendMessageW(grid, LVM_GETSUBITEMRECT, 4, reinterpret_cast<LPARAM>(&cell));
+    MapWindowPoints(grid, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+    GetWindowRect(menu, &at);
+    EXPECT_NEAR(at.left, (cell.left + cell.right) / 2, 2);
+    EXPECT_NEAR(at.top, (cell.top + cell.bottom) / 2, 2);
+    EndMenu();
+    return true;
+  });
+  script.Then("the editor closes", [&] {
+    if (OpenMenu()) return false;
+    Click(GetDlgItem(editor, IDCANCEL));
+    return true;
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(HbeamEditor, TabLeavesTheGridForTheNextControl) {
   OpenEditor();
   script.Then("Tab in the grid", [&] {
