@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "alternating_rounds.h"
 #include "pipetab.h"
-#include "ratio_line.h"
 #include "uikit/backend.h"
 #include "uikit/scripted_backend.h"
 #include "uikit/wnd.h"
@@ -55,12 +55,6 @@ const bool g_environment = [] {
 }();
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // A table folder with pipetab's name file and pattern 0 holding `entries`
 // sizes ascending by D, then t, as the library keeps them.
@@ -211,33 +205,11 @@ int main(int argc, char** argv) {
   auto* watcher = new FirstGridPaint;
   QCoreApplication::instance()->installEventFilter(watcher);
 
-  // The first opening of each kind loads what later ones find ready (fonts,
-  // the style's caches, the library's input limits): not counted.
-  if (!OpenUnderQt(library, *watcher) || !OpenScripted(library)) {
-    std::fprintf(stderr, "editor_open_bench: an opening failed\n");
-    return 1;
-  }
-  std::vector<double> qt, scripted, ratios;
-  for (int round = 0; round < rounds; ++round) {
-    const std::optional<double> q = OpenUnderQt(library, *watcher);
-    const std::optional<double> s = OpenScripted(library);
-    if (!q || !s) {
-      std::fprintf(stderr, "editor_open_bench: an opening failed\n");
-      return 1;
-    }
-    qt.push_back(*q);
-    scripted.push_back(*s);
-    ratios.push_back(*q / *s);
-  }
-  const auto row = [](const char* what, const std::vector<double>& v, const char* unit) {
-    std::printf("  %-26s min %7.2f  median %7.2f  max %7.2f %s\n", what, *std::min_element(v.begin(), v.end()),
-                Median(v), *std::max_element(v.begin(), v.end()), unit);
-  };
-  std::printf("opening pipetab's editor on %d entries, %d rounds:\n", entries, rounds);
-  row("Qt, to the grid's paint", qt, "ms");
-  row("scripted, to the shown dialog", scripted, "ms");
-  row("ratio Qt / scripted", ratios, "");
-  char what[80];
+  char title[80], what[80];
+  std::snprintf(title, sizeof title, "opening pipetab's editor on %d entries", entries);
   std::snprintf(what, sizeof what, "Qt editor open / scripted open, %d entries", entries);
-  return bench::PrintRatio(what, Median(ratios), kBound) ? 0 : 1;
+  return bench::CompareOpenings("editor_open_bench", title,
+                                {"Qt, to the grid's paint", [&] { return OpenUnderQt(library, *watcher); }},
+                                {"scripted, to the shown dialog", [&] { return OpenScripted(library); }},
+                                "ratio Qt / scripted", rounds, what, kBound);
 }

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "alternating_rounds.h"
 #include "first_grid_paint.h"
 #include "pipetab.h"
-#include "ratio_line.h"
 #include "uikit/backend.h"
 #include "uikit/scripted_backend.h"
 
@@ -39,12 +39,6 @@ constexpr int kMaxEntries = 10000;  // pipetab's capacity
 constexpr int kGiveUpMs = 10000;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // A table folder with pipetab's name file and pattern 0 holding `entries`
 // sizes ascending by D, then t, as the library keeps them.
@@ -150,32 +144,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "editor_open_bench_win32: the Win32 backend did not start\n");
     return 1;
   }
-  // The first opening of each kind loads what later ones find ready: not counted.
-  if (!OpenUnderWin32(library) || !OpenScripted(library)) {
-    std::fprintf(stderr, "editor_open_bench_win32: an opening failed\n");
-    return 1;
-  }
-  std::vector<double> win32, scripted, ratios;
-  for (int round = 0; round < rounds; ++round) {
-    const std::optional<double> w = OpenUnderWin32(library);
-    const std::optional<double> s = OpenScripted(library);
-    if (!w || !s) {
-      std::fprintf(stderr, "editor_open_bench_win32: an opening failed\n");
-      return 1;
-    }
-    win32.push_back(*w);
-    scripted.push_back(*s);
-    ratios.push_back(*w / *s);
-  }
-  const auto row = [](const char* what, const std::vector<double>& v, const char* unit) {
-    std::printf("  %-30s min %7.2f  median %7.2f  max %7.2f %s\n", what, *std::min_element(v.begin(), v.end()),
-                Median(v), *std::max_element(v.begin(), v.end()), unit);
-  };
-  std::printf("opening pipetab's editor on %d entries, %d rounds:\n", entries, rounds);
-  row("Win32, to the grid's paint", win32, "ms");
-  row("scripted, to the shown dialog", scripted, "ms");
-  row("ratio Win32 / scripted", ratios, "");
-  char what[80];
+  char title[80], what[80];
+  std::snprintf(title, sizeof title, "opening pipetab's editor on %d entries", entries);
   std::snprintf(what, sizeof what, "Win32 editor open / scripted open, %d entries", entries);
-  return bench::PrintRatio(what, Median(ratios), kBound) ? 0 : 1;
+  return bench::CompareOpenings("editor_open_bench_win32", title,
+                                {"Win32, to the grid's paint", [&] { return OpenUnderWin32(library); }},
+                                {"scripted, to the shown dialog", [&] { return OpenScripted(library); }},
+                                "ratio Win32 / scripted", rounds, what, kBound);
 }

@@ -61,6 +61,14 @@ class HbeamEditor : public testing::Test {
       return true;
     });
   }
+  // The last step: once the editor is in front again, its cancel button.
+  void CloseEditor() {
+    script.Then("the editor closes", [this] {
+      if (ActiveDialog() != editor) return false;
+      Click(GetDlgItem(editor, IDCANCEL));
+      return true;
+    });
+  }
   int Run() {
     int saved = -1;
     script.Run([&] { saved = library.EditorDisp(); });
@@ -93,11 +101,7 @@ TEST_F(HbeamEditor, GridKeysMoveTheRowThatTheChangeDialogOpens) {
     Click(GetDlgItem(entry, IDCANCEL));
     return true;
   });
-  script.Then("the change dialog closes", [&] { return ActiveDialog() == editor; });
-  script.Then("the editor closes", [&] {
-    Click(GetDlgItem(editor, IDCANCEL));
-    return true;
-  });
+  CloseEditor();
   EXPECT_EQ(Run(), 0);
 }
 
@@ -142,11 +146,7 @@ TEST_F(HbeamEditor, ATypedTextTheFieldRefusesIsRefusedAtOkAndTheFocusGoesBack) {
     Click(GetDlgItem(entry, IDCANCEL));
     return true;
   });
-  script.Then("the change dialog closes", [&] { return ActiveDialog() == editor; });
-  script.Then("the editor closes", [&] {
-    Click(GetDlgItem(editor, IDCANCEL));
-    return true;
-  });
+  CloseEditor();
   EXPECT_EQ(Run(), 0);
 }
 
@@ -169,11 +169,7 @@ TEST_F(HbeamEditor, TheGridsContextMenuRunsItsCommand) {
     Click(GetDlgItem(entry, IDCANCEL));
     return true;
   });
-  script.Then("the editor closes", [&] {
-    if (ActiveDialog() != editor) return false;
-    Click(GetDlgItem(editor, IDCANCEL));
-    return true;
-  });
+  CloseEditor();
   EXPECT_EQ(Run(), 0);
 }
 
@@ -191,11 +187,7 @@ TEST_F(HbeamEditor, ADoubleClickOnACellOpensItsRowsChangeDialog) {
     Click(GetDlgItem(entry, IDCANCEL));
     return true;
   });
-  script.Then("the editor closes", [&] {
-    if (ActiveDialog() != editor) return false;
-    Click(GetDlgItem(editor, IDCANCEL));
-    return true;
-  });
+  CloseEditor();
   EXPECT_EQ(Run(), 0);
 }
 

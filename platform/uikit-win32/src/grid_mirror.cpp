@@ -3,25 +3,8 @@
 #include "grid_mirror.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace uikit::win32 {
-namespace {
-
-// A cell text that is a number (blanks around it allowed) lines up on the
-// right, as in the Qt grid.
-bool IsNumberText(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const std::size_t last = text.find_last_not_of(' ');
-  const std::string_view number = text.substr(first, last - first + 1);
-  double value = 0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  return ec == std::errc() && end == number.data() + number.size();
-}
-
-}  // namespace
-
 GridMirror::GridMirror(Window& window, native::DialogWindow& dialog, int control)
     : m_window(window), m_grid(*window.grid()), m_dialog(dialog), m_control(control) {
   m_grid.model().AddObserver(this);
@@ -77,7 +60,6 @@ native::CellView GridMirror::CellOf(int item, int column) const {
     return cell;
   }
   cell.text = std::string(text);
-  cell.alignRight = IsNumberText(text);
   cell.active = row == m_grid.activeRow && column == m_grid.activeColumn;
   return cell;
 }

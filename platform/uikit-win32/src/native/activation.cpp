@@ -6,21 +6,21 @@ namespace {
 
 HANDLE g_context = INVALID_HANDLE_VALUE;
 
-HMODULE ThisDll() {
+}  // namespace
+
+HMODULE BackendModule() {
   HMODULE module = nullptr;
   GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                      reinterpret_cast<LPCWSTR>(&MakeActivationContext), &module);
   return module;
 }
 
-}  // namespace
-
 bool MakeActivationContext() {
   if (g_context != INVALID_HANDLE_VALUE) return true;
   ACTCTXW context{};
   context.cbSize = sizeof(context);
   context.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  context.hModule = ThisDll();
+  context.hModule = BackendModule();
   context.lpResourceName = MAKEINTRESOURCEW(2);
   g_context = CreateActCtxW(&context);
   return g_context != INVALID_HANDLE_VALUE;

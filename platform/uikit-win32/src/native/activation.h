@@ -7,6 +7,10 @@
 
 namespace uikit::win32::native {
 
+// This DLL, whose resources hold the manifest (and whose dialogs' templates
+// are in memory).
+HMODULE BackendModule();
+
 // Made once from resource 2 of this DLL; false when the system has no such
 // context (the windows are then made with the host's controls).
 bool MakeActivationContext();

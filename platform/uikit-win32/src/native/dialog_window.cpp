@@ -341,27 +341,19 @@ DialogWindow::~DialogWindow() {
   delete m_native;
 }
 
-namespace {
-HINSTANCE ThisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(&DialogProcedure), &module);
-  return module;
-}
-}  // namespace
 
 int DialogWindow::RunModal(WindowHandle owner) {
   const std::vector<WORD> words = BuildDialogTemplate(m_spec, false);
   m_native->modal = true;
   ActivationScope controls6;
-  return int(DialogBoxIndirectParamW(ThisModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
+  return int(DialogBoxIndirectParamW(BackendModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                      static_cast<HWND>(owner), DialogProcedure, reinterpret_cast<LPARAM>(this)));
 }
 
 bool DialogWindow::CreateModeless(WindowHandle owner) {
   const std::vector<WORD> words = BuildDialogTemplate(m_spec, true);
   ActivationScope controls6;
-  HWND hwnd = CreateDialogIndirectParamW(ThisModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
+  HWND hwnd = CreateDialogIndirectParamW(BackendModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                          static_cast<HWND>(owner), DialogProcedure, reinterpret_cast<LPARAM>(this));
   if (!hwnd) return false;
   // A notice: shown without taking the focus, painted before the work it

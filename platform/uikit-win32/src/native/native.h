@@ -107,7 +107,6 @@ struct CellView {
   std::string text;
   bool active = false;
   bool heading = false;
-  bool alignRight = false;
 };
 
 // What the dialog window reports; controls are named by their index in the
