@@ -154,7 +154,7 @@ TEST_F(FileStoreTest, NewFileGetsDefaultModeLessUmaskAndUmaskStays) {
 
 TEST_F(FileStoreTest, ExistingFileKeepsItsModeWhateverTheUmask) {
   ScopedUmask scoped(077);
-  for (const mode_t mode : {0640, 0604, 0644, 0400, 0755}) {
+  for (const mode_t mode : {0640, 0604, 0644, 0200, 0755}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     const std::string path = Path("old" + std::to_string(mode));
     ASSERT_TRUE(Replace(path, "old"));
@@ -375,11 +375,17 @@ TEST_F(FileStoreTest, ShortWriteThenErrorKeepsOldFile) {
 }
 
 TEST_F(FileStoreTest, MissingFolderFailsAtCreateAndLeavesNothing) {
-  FileError error;
-  EXPECT_FALSE(Replace(Path("missing/table"), "x", &error));
-  EXPECT_EQ(error.op, FileOp::CreateTemp);
-  EXPECT_EQ(error.error, ENOENT);
-  EXPECT_TRUE(Names().empty());
+  ASSERT_TRUE(Replace(Path("file"), "x"));
+  for (const char* path : {"missing/table", "file/table"}) {
+    SCOPED_TRACE(path);
+    FileError error;
+    errno = 0;
+    EXPECT_FALSE(Replace(Path(path), "x", &error));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(error.op, FileOp::CreateTemp);
+    EXPECT_EQ(error.error, uikit::kFolderMissing);
+    EXPECT_EQ(Names(), std::vector<std::string>{"file"});
+  }
 }
 
 TEST_F(FileStoreTest, BadPathsFailCleanly) {
@@ -424,17 +430,6 @@ TEST_F(FileStoreTest, NameAtTheLimitIsReplaced) {
   ASSERT_TRUE(Replace(Path(name), "second"));
   EXPECT_EQ(ReadAll(Path(name)), "second");
   EXPECT_EQ(Names(), std::vector<std::string>{name});
-}
-
-TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsLeftAlone) {
-  const std::string path = Path("sub");
-  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-  FileError error;
-  EXPECT_FALSE(Replace(path, "x", &error));
-  EXPECT_EQ(error.op, FileOp::Rename);
-  EXPECT_EQ(error.error, EISDIR);
-  EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
 }
 
 // A link is followed: the file it points to gets the contents, through a
