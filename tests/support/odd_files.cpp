@@ -1,9 +1,11 @@
-// FIFOs, folders and sockets in a table file's place, and the time limit.
+// FIFOs, folders, sockets and devices in a table file's place, and the time
+// limit.
 #include "odd_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -32,8 +34,28 @@ const char* Name(Kind kind) {
     case Kind::Fifo: return "FIFO";
     case Kind::Folder: return "folder";
     case Kind::Socket: return "socket";
+    case Kind::Device: return "device";
   }
   return "?";
+}
+
+// The numbers of /dev/null: a device that does no harm if anything opened it.
+constexpr unsigned kNullMajor = 1;
+constexpr unsigned kNullMinor = 3;
+
+std::vector<Kind> AllHere() {
+  static const bool devices = [] {
+    char folder[] = "/tmp/odd_files.XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return false;
+    const std::string probe = std::string(folder) + "/device";
+    const bool made = ::mknod(probe.c_str(), S_IFCHR | 0666, makedev(kNullMajor, kNullMinor)) == 0;
+    ::unlink(probe.c_str());
+    ::rmdir(folder);
+    return made;
+  }();
+  std::vector<Kind> kinds = All();
+  if (devices) kinds.push_back(Kind::Device);
+  return kinds;
 }
 
 void Remove(const std::string& path) {
@@ -54,6 +76,10 @@ void Make(Kind kind, const std::string& path) {
       break;
     case Kind::Folder:
       ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path << ": " << std::strerror(errno);
+      break;
+    case Kind::Device:
+      ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, makedev(kNullMajor, kNullMinor)), 0)
+          << path << ": " << std::strerror(errno);
       break;
     case Kind::Socket: {
       sockaddr_un address{};

@@ -1,6 +1,7 @@
 #pragma once
 // What a hostile folder can hold in place of a table file (a FIFO, a folder,
-// a socket), and a time limit for calls that must never wait on one.
+// a socket, a device node), and a time limit for calls that must never wait
+// on one.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -8,12 +9,17 @@
 
 namespace odd_files {
 
-enum class Kind { Fifo, Folder, Socket };
+// Device: a character device with the numbers of /dev/null, which only root
+// may make.
+enum class Kind { Fifo, Folder, Socket, Device };
 const char* Name(Kind kind);
+// Those anyone can make.
 inline const std::vector<Kind>& All() {
   static const std::vector<Kind> kinds = {Kind::Fifo, Kind::Folder, Kind::Socket};
   return kinds;
 }
+// All, and a device where this process may make one (root with mknod).
+std::vector<Kind> AllHere();
 
 // Replaces whatever is at path with one of those (the socket is bound, and
 // stays so until Remove or the end of the process).

@@ -52,12 +52,12 @@ int Stat(int fd, struct stat* info) {
   return RetryInterrupted([&] { return ::fstat(fd, info); });
 }
 
-// Seconds since the file last changed, by the later of its two times.
+// Seconds since the file was last written: a writer's last act on its
+// temporary file that moves a time is its last write.
 long long AgeSeconds(const struct stat& info) {
   struct timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  const time_t last = info.st_mtim.tv_sec > info.st_ctim.tv_sec ? info.st_mtim.tv_sec : info.st_ctim.tv_sec;
-  return static_cast<long long>(now.tv_sec) - static_cast<long long>(last);
+  return static_cast<long long>(now.tv_sec) - static_cast<long long>(info.st_mtim.tv_sec);
 }
 
 }  // namespace
