@@ -5,10 +5,7 @@
 // rewrite in place too; a save through a symbolic link keeps the link; a
 // save never replaces anything but a regular file the user may write, and
 // says why.
-#include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,11 +23,14 @@
 #include "uikit/scripted_backend.h"
 #include "uikit/window.h"
 #include "uikit/wnd.h"
+#include "unprivileged.h"
 
 namespace {
 
 namespace script = uikit::script;
 using odd_files::Kind;
+using odd_files::Standing;
+using odd_files::StandingAt;
 using Strings = std::vector<std::string>;
 
 constexpr UINT kNamesDialog = 6000;
@@ -353,19 +353,6 @@ TEST_P(OddTableFilesTest, ASaveThroughALinkKeepsTheLink) {
   EXPECT_EQ(TemporaryFilesIn(real), Strings{});
 }
 
-// What stands at a path: its kind and inode (and device numbers).
-struct Standing {
-  mode_t type = 0;
-  ino_t inode = 0;
-  dev_t rdev = 0;
-  bool operator==(const Standing& o) const { return type == o.type && inode == o.inode && rdev == o.rdev; }
-};
-Standing StandingAt(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return {};
-  return {info.st_mode & S_IFMT, info.st_ino, info.st_rdev};
-}
-
 // A device, a FIFO, a socket or a folder put in the pattern file's place (or
 // at the end of its link) after the editor read it: 保存終了 leaves it as it
 // is, at once, says why, and the editor stays open on the change.
@@ -484,22 +471,15 @@ TEST_P(OddTableFilesTest, AsAnotherUserATableItMayNotWriteIsNeverReplaced) {
   const std::string bytes = ReadFileBytes(pattern);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
   ASSERT_EQ(::chmod(pattern.c_str(), 0644), 0);
-  constexpr int kCannotDrop = 77;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCannotDrop);
+  const int result = unprivileged::Run([&] {
     OpenSamples();
     QueueFailingOk(GetKikakuSu(), [] {});
     const int saved = EditorDisp();
     const bool said = BoxTexts() == Readables({kDeleteQuestion, SaveFailed(pattern, kReadOnly), AskSave()});
-    ::_exit(saved == 0 && said ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kCannotDrop) GTEST_SKIP() << "root could not give up its privileges here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save was not refused as read-only, or the boxes differ";
+    return saved == 0 && said ? 0 : 1;
+  });
+  if (result == unprivileged::kCannotDrop) GTEST_SKIP() << "root could not give up its privileges here";
+  EXPECT_EQ(result, 0) << "the save was not refused as read-only, or the boxes differ";
   EXPECT_TRUE(ReadFileBytes(pattern) == bytes);
   EXPECT_EQ(TemporaryFilesIn(folder.path()), Strings{});
 }
@@ -513,16 +493,6 @@ TEST_P(OddTableFilesTest, ARewriteInPlaceIsAskedAboutEveryTime) {
   OpenSamples();
   const long rows = GetKikakuSu();
   const std::string bytes = ReadFileBytes(path);
-  auto rewrite = [&] {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int fd = ::open(path.c_str(), O_WRONLY);
-      ::_exit(fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  };
   constexpr int kRuns = 100;
   int asked = 0;
   for (int run = 0; run < kRuns; ++run) {
@@ -530,8 +500,8 @@ TEST_P(OddTableFilesTest, ARewriteInPlaceIsAskedAboutEveryTime) {
     SetPatan(0);
     Queue(DeleteRow1());
     Answers({IDNO, IDNO});
-    ui.Queue({script::Inspect([&](CDialog&) { rewrite(); }), script::Click(IDOK).In(l.mainDialog),
-              script::Click(IDCANCEL).In(l.mainDialog)});
+    ui.Queue({script::Inspect([&](CDialog&) { ASSERT_TRUE(odd_files::RewriteInPlace(path, bytes)); }),
+              script::Click(IDOK).In(l.mainDialog), script::Click(IDCANCEL).In(l.mainDialog)});
     EXPECT_EQ(EditorDisp(), 0);
     if (BoxTexts() == Readables({kDeleteQuestion, Changed(path), AskSave()})) ++asked;
   }

@@ -4,14 +4,12 @@
 #include "uikit/file_store.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +26,7 @@
 #include <vector>
 
 #include "odd_files.h"
+#include "unprivileged.h"
 
 namespace uikit {
 // Readable ops in assertion messages.
@@ -60,6 +59,8 @@ extern "C" int flock(int fd, int operation) {
 
 namespace {
 
+using odd_files::Standing;
+using odd_files::StandingAt;
 using uikit::FileError;
 using uikit::FileOp;
 using uikit::ReplaceFileContents;
@@ -623,19 +624,6 @@ TEST_F(FileStoreTest, RelativeNameWithoutFolder) {
 
 // ---------------------------------------------------------- what is replaced
 
-// The name, kind, inode and device numbers of what stands at a path.
-struct Standing {
-  mode_t type = 0;
-  ino_t inode = 0;
-  dev_t rdev = 0;
-  bool operator==(const Standing& o) const { return type == o.type && inode == o.inode && rdev == o.rdev; }
-};
-Standing StandingAt(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return {};
-  return {info.st_mode & S_IFMT, info.st_ino, info.st_rdev};
-}
-
 // A device, a FIFO, a socket or a folder at the path, or at the end of a link
 // there, is left exactly as it was, at once, and the reason said.
 TEST_F(FileStoreTest, OnlyARegularFileIsReplaced) {
@@ -698,23 +686,6 @@ TEST_F(FileStoreTest, AFileWithoutWriteBitsIsNeverReplaced) {
   }
 }
 
-// Runs check as a user without privileges: in a child that gives up root
-// for nobody's ids, or right here when the tests do not run as root. The
-// check's result; kCannotDrop when root could not be given up.
-constexpr int kCannotDrop = 77;
-int AsUnprivileged(const std::function<int()>& check) {
-  if (::geteuid() != 0) return check();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kCannotDrop);
-    ::_exit(check());
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 // What access() says for the user: another user's file that this one may not
 // write, and a writable file in a folder that may not be written, are refused
 // as read-only and left as they were.
@@ -729,7 +700,7 @@ TEST_F(FileStoreTest, WhatTheUserMayNotWriteIsRefusedAsReadOnly) {
   ASSERT_TRUE(Replace(Path("locked/table"), "kept"));
   ASSERT_EQ(::chmod(Path("locked/table").c_str(), 0666), 0);
   ASSERT_EQ(::chmod(Path("locked").c_str(), 0555), 0);
-  const int result = AsUnprivileged([&] {
+  const int result = unprivileged::Run([&] {
     FileError error;
     if (root &&
         (Replace(Path("theirs"), "mine", &error) || error.op != FileOp::Rename || error.error != uikit::kReadOnlyFile))
@@ -740,7 +711,7 @@ TEST_F(FileStoreTest, WhatTheUserMayNotWriteIsRefusedAsReadOnly) {
     return 0;
   });
   ::chmod(Path("locked").c_str(), 0755);
-  if (result == kCannotDrop) GTEST_SKIP() << "root could not give up its privileges here";
+  if (result == unprivileged::kCannotDrop) GTEST_SKIP() << "root could not give up its privileges here";
   EXPECT_NE(result, 1) << "another user's file was not refused as read-only";
   EXPECT_NE(result, 2) << "a file in a read-only folder was not refused as read-only";
   EXPECT_EQ(result, 0);
@@ -797,14 +768,7 @@ TEST_F(FileStoreTest, ARewriteInPlaceIsNoticedEveryTime) {
     std::size_t size = 0;
     uikit::FileIdentity read;
     ASSERT_EQ(uikit::ReadFileStart(path.c_str(), buffer, sizeof buffer, &size, &read).status, uikit::ReadStatus::Read);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int fd = ::open(path.c_str(), O_WRONLY);
-      ::_exit(fd >= 0 && ::pwrite(fd, others.data(), others.size(), 0) == ssize_t(others.size()) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(odd_files::RewriteInPlace(path, others));
     FileError error;
     ASSERT_FALSE(ReplaceFileContents(path.c_str(), "mine", 4, &error, &read)) << "the rewrite went unnoticed";
     EXPECT_EQ(error.op, FileOp::Unchanged);
