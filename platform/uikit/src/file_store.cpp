@@ -176,10 +176,13 @@ bool FollowLinks(const char* path, std::string* target, int* error) {
 }
 
 // True when the user may not write the file: access says so, or it has no
-// write permission bit at all, which holds root too.
+// write permission bit at all, which holds root too. Plain access, not
+// faccessat with AT_EACCESS: that needs the newer faccessat2 call, which
+// some container sandboxes refuse with EPERM, and every file would look
+// read-only there.
 bool ReadOnly(const std::string& path, const struct stat& info) {
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  if (RetryInterrupted([&] { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS); }) == 0) return false;
+  if (RetryInterrupted([&] { return ::access(path.c_str(), W_OK); }) == 0) return false;
   return errno == EACCES || errno == EPERM;
 }
 
@@ -217,7 +220,7 @@ bool MayReplace(const std::string& target, const FileIdentity* expected, FileOp*
 int CreateFailure(const std::string& folder, int error) {
   if (error == ENOENT || error == ENOTDIR) return kFolderMissing;
   if (error == EACCES &&
-      RetryInterrupted([&] { return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS); }) != 0 && errno == EACCES)
+      RetryInterrupted([&] { return ::access(folder.c_str(), W_OK); }) != 0 && errno == EACCES)
     return kReadOnlyFile;
   return error;
 }
