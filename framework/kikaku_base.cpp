@@ -114,7 +114,7 @@ bool CKikakuBase::WritePatan(bool* replaced) {
   if (m_nPatan < 0 || m_nPatan >= m_nPatanSu) return false;
   char name[kPathBufferSize];
   if (!MakePatanPath(name, m_nPatan)) {
-    ShowSaveFailed(name);
+    ShowSaveFailed(name, ENAMETOOLONG);
     return false;
   }
   // The kind writes its records into memory; the file layer then replaces the
@@ -122,6 +122,7 @@ bool CKikakuBase::WritePatan(bool* replaced) {
   char* data = nullptr;
   std::size_t size = 0;
   FILE* memory = open_memstream(&data, &size);
+  const int failure = memory == nullptr ? ENOMEM : EIO;  // why the records could not be formed
   bool ok = memory != nullptr;
   if (ok) {
     for (int i = 0; i < m_nKikakuSu; ++i) WriteKikaku(i, memory);
@@ -130,7 +131,7 @@ bool CKikakuBase::WritePatan(bool* replaced) {
   if (ok) {
     ok = m_patanFile.Save(name, data, size);
   } else {
-    ShowSaveFailed(name);
+    ShowSaveFailed(name, failure);
   }
   std::free(data);
   if (replaced != nullptr) *replaced = ok;

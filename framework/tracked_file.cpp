@@ -39,7 +39,7 @@ bool TrackedFile::Save(const char* path, const void* data, std::size_t size) {
     m_status = uikit::ReadStatus::Read;
     m_identity = written;
   }
-  if (!in_place) ShowSaveFailed(path);
+  if (!in_place) ShowSaveFailed(path, error.error);
   else if (!ok) ShowSavedNotDurable(path);
   return in_place;
 }

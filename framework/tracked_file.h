@@ -17,9 +17,10 @@ class TrackedFile {
   // - refused, with a box, when path is the file last read and it could not be read;
   // - when another program changed the file since, the user is asked: Yes
   //   replaces it, No leaves it (false, no further box);
-  // - a failure shows the save-failure box; a failure of the folder sync
-  //   alone says that the file was written but may not be durable, and
-  //   counts as saved.
+  // - a failure shows the save-failure box with its reason (a FIFO, device
+  //   or folder in the file's place, a read-only file or folder, a missing
+  //   folder, a full disk...); a failure of the folder sync alone says that
+  //   the file was written but may not be durable, and counts as saved.
   // True when the file now holds the data.
   bool Save(const char* path, const void* data, std::size_t size);
 

@@ -149,7 +149,7 @@ TEST_F(PattranDialogTest, ANameFileThatCannotBeWrittenIsReportedAndTheNamesStayC
             script::Inspect([](CDialog&) { uikit::file_faults::FailOperation(1, true); }), script::Enter()});
   EXPECT_EQ(names.DoModal(), IDOK);
   uikit::file_faults::Clear();
-  ExpectBox(0, folder.File("N.ktb") + "を保存できませんでした。", "testtab", MB_OK);
+  ExpectBox(0, folder.File("N.ktb") + "を保存できませんでした。\n入出力エラーが発生しました", "testtab", MB_OK);
   EXPECT_EQ(Boxes()[0].ownerTitle, "パターン名変更");
   EXPECT_EQ(names.GetName(3), "new");
   EXPECT_EQ(folder.Read("N.ktb"), kFile);

@@ -104,6 +104,7 @@ TEST(FileReadTest, OnlyTheStartIsReadAndTheIdentityIsTheWholeFile) {
   EXPECT_EQ(identity.inode, info.st_ino);
   EXPECT_EQ(identity.device, info.st_dev);
   EXPECT_EQ(identity.modifiedNs, info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec);
+  EXPECT_EQ(identity.changedNs, info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec);
 
   // The same file read again is the same; rewritten, another.
   FileIdentity again;
