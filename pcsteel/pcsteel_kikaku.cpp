@@ -41,11 +41,14 @@ CString NameText(const PCSteelRecord& rec) {
 CPCSteelKikaku::CPCSteelKikaku(int patan_count) : CKikakuBase(patan_count), m_aKikaku{}, m_pKikaku(m_aKikaku) {}
 
 bool CPCSteelKikaku::ReadKikaku(int i, FILE* file) {
-  PCSteelRecord* rec = &m_pKikaku[i];
-  std::size_t n = std::fread(rec, 1, sizeof *rec, file);
-  TerminateName(rec);
-  RoundKikaku(rec);
-  return n == sizeof *rec;
+  std::size_t n = std::fread(&m_pKikaku[i], 1, sizeof m_pKikaku[i], file);
+  FixReadKikaku(i);
+  return n == sizeof m_pKikaku[i];
+}
+
+void CPCSteelKikaku::FixReadKikaku(int i) {
+  TerminateName(&m_pKikaku[i]);
+  RoundKikaku(&m_pKikaku[i]);
 }
 
 void CPCSteelKikaku::WriteKikaku(int i, FILE* file) {
@@ -56,7 +59,11 @@ void CPCSteelKikaku::WriteKikaku(int i, FILE* file) {
   std::fwrite(&copy, 1, sizeof copy, file);
 }
 
-void CPCSteelKikaku::ClearKikaku() { std::memset(m_pKikaku, 0, sizeof(PCSteelRecord) * kMaxKikaku); }
+void CPCSteelKikaku::ClearKikaku() { ClearKikakuRange(0, kMaxKikaku); }
+
+void CPCSteelKikaku::ClearKikakuRange(int first, int count) {
+  std::memset(m_pKikaku + first, 0, sizeof(PCSteelRecord) * std::size_t(count));
+}
 
 void CPCSteelKikaku::RoundKikaku(PCSteelRecord* rec) {
   rec->A = f8_45(rec->A, 0.1);
