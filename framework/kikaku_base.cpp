@@ -104,7 +104,7 @@ void CKikakuBase::ReadPatanWhole(const char* name) {
   } else {
     const int whole = int(bytes / record);
     const int touched = int((bytes + record - 1) / record);
-    for (int i = 0; i < whole; ++i) FixReadKikaku(i);
+    FixReadKikaku(0, whole);
     const int dirty = in_use > touched ? in_use : touched;
     if (dirty > whole) ClearKikakuRange(whole, dirty - whole);
     m_nKikakuSu = whole;

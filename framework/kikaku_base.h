@@ -36,11 +36,12 @@ class CKikakuBase : public CObject {
   // A kind whose storage holds the records exactly as the file does
   // (GetKikakuSize() bytes each, back to back from GetKikakuPtr(0)) says so
   // here, and ReadPatan then reads a pattern straight into the storage in
-  // one read instead of record by record; FixReadKikaku(i) does to record i
-  // what ReadKikaku does after its bytes are in (a name ended inside its
-  // field, numbers rounded). Such a kind also overrides ClearKikakuRange.
+  // one read instead of record by record; FixReadKikaku(first, count) does
+  // to those records what ReadKikaku does after a record's bytes are in (a
+  // name ended inside its field, numbers rounded). Such a kind also
+  // overrides ClearKikakuRange.
   virtual bool HasFileLayout() const { return false; }
-  virtual void FixReadKikaku(int) {}
+  virtual void FixReadKikaku(int, int) {}
   // Records first..first+count-1 to the kind's empty record. The default
   // clears the whole storage (ClearKikaku), which is right only before a read.
   virtual void ClearKikakuRange(int first, int count);

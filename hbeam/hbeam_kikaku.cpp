@@ -28,13 +28,13 @@ CHBeamKikaku::CHBeamKikaku() : CKikakuBase(kPatterns) {
 
 bool CHBeamKikaku::ReadKikaku(int i, FILE* file) {
   std::size_t n = std::fread(&m_aKikaku[i], 1, sizeof m_aKikaku[i], file);
-  FixReadKikaku(i);
+  FixReadKikaku(i, 1);
   return n == sizeof m_aKikaku[i];
 }
 
-void CHBeamKikaku::FixReadKikaku(int i) {
+void CHBeamKikaku::FixReadKikaku(int first, int count) {
   // A length byte beyond the field is cut to the field's 11 bytes of text.
-  PStrToCStr(m_aKikaku[i].yobina, sizeof m_aKikaku[i].yobina);
+  for (int i = first; i < first + count; ++i) PStrToCStr(m_aKikaku[i].yobina, sizeof m_aKikaku[i].yobina);
 }
 
 void CHBeamKikaku::WriteKikaku(int i, FILE* file) {

@@ -32,7 +32,7 @@ class CHBeamKikaku : public CKikakuBase {
   void* GetKikakuPtr(int i) override { return &m_aKikaku[i]; }
   void ClearKikaku() override;
   bool HasFileLayout() const override { return true; }
-  void FixReadKikaku(int i) override;
+  void FixReadKikaku(int first, int count) override;
   void ClearKikakuRange(int first, int count) override;
 
   // Entry no (1-based) into out, or the result code in every field.

@@ -3,6 +3,7 @@
 // it: read out, found, calculated, sorted, written back.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "fuzz_support.h"
 #include "pipe_kikaku.h"
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int count = table->GetKikakuSu();
   std::size_t records = std::min<std::size_t>(size / sizeof(PipeRecord), CPipeKikaku::kMaxKikaku);
   if (count < 0 || std::size_t(count) != records) std::abort();
+  if (count > 0 && std::memcmp(&table->Record(0), data, std::size_t(count) * sizeof(PipeRecord)) != 0) std::abort();
   // The queries of the first few sizes (each a scan of the whole table).
   for (int no = 1; no <= std::min(count, 8); ++no) {
     PipeRecord pipe;
