@@ -92,15 +92,14 @@ class CKikakuBase : public CObject {
   // that held more than the storage kept is asked about before a save.
   TrackedFile m_patanFile;
 
+ private:
+  bool FileNamesFit(const char* folder) const;
+  // The two ways ReadPatan fills the storage from the pattern file `name`.
+  void ReadPatanWhole(const char* name);
+  void ReadPatanByRecord(const char* name);
   // After a read of the pattern file `name` that kept m_nKikakuSu records:
   // what its save must know of it.
   void RememberPatanFile(const char* name, const uikit::ReadError& read, const uikit::FileIdentity& identity);
-
- private:
-  bool FileNamesFit(const char* folder) const;
-  // The two ways ReadPatan fills the storage from an open or missing file.
-  void ReadPatanWhole(const char* name);
-  void ReadPatanByRecord(const char* name);
 
   // Slots that may hold bytes other than the empty record, beyond those of
   // the m_nKikakuSu entries (a deletion leaves its last slot behind as it was).

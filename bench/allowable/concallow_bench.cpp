@@ -44,8 +44,10 @@ Concallowtab& Library() {
   return concallowtab;
 }
 
+int LoadedRows() { return Library().LoadedRows(); }
+
 void BM_SetPatan(benchmark::State& state) {
-  bench::TimeSetPatan(state, Library().SetPatan, [] { return Library().LoadedRows(); }, CONCALLOWTAB_ROWS);
+  bench::TimeSetPatan(state, Library().SetPatan, LoadedRows, CONCALLOWTAB_ROWS);
 }
 
 void BM_BareOpenRead(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // A steel-pipe pattern file of any bytes (up to the 10000 sizes of one block
-// read), loaded through SetPatan and used as the queries and the editor use
-// it: read out, found, calculated, sorted, written back.
+// read, which holds the file's bytes as they are), loaded through SetPatan
+// and used as the queries and the editor use it: read out, found,
+// calculated, sorted, written back.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,7 @@
 // A reinforcing-bar pattern file of any bytes, loaded through SetPatan (the
-// same records as the plain rule, record by record, gives) and used as the queries and the editor use it: read out, found, calculated,
-// sorted, rounded, written back.
+// same records as the plain rule, record by record, gives) and used as the
+// queries and the editor use it: read out, found, calculated, sorted,
+// rounded, written back.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

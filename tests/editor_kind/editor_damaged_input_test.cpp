@@ -168,7 +168,10 @@ TEST_F(EditorTest, ASaveOverDataTheTableCouldNotKeepAsksFirst) {
       ui.Reset();
       WriteFileBytes(PatternFile(1), f.file);
       // No, then Cancel and No to the save question: nothing written.
-      Queue({{script::Select(kPatternCombo, 1)}, editor::ChangeGrade(2, "7"), save.save, {stillOpen},
+      Queue({{script::Select(kPatternCombo, 1)},
+             editor::ChangeGrade(2, "7"),
+             save.save,
+             {stillOpen},
              {script::Click(IDCANCEL)}});
       for (std::size_t i = 0; i < save.asked.size(); ++i) Answer(IDYES);
       Answers({IDNO, IDNO});

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "loaded_library.h"
-#include "temp_folder.h"
 #include "scripted_ui.h"
 #include "table_editor_fixture.h"
 #include "tablelib.h"
+#include "temp_folder.h"
 #include "uikit/backend.h"
 #include "uikit/grid_control.h"
 #include "uikit/grid_model.h"

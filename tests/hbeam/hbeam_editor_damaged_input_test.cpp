@@ -145,14 +145,15 @@ TEST_F(HBeamDamagedInputTest, ASaveOverSectionsTheTableCouldNotKeepAsksFirst) {
       {"capacity + 1 sections", overfull, kCapacity},
       {"a partial last record", jis.substr(0, 3 * sizeof(HBeamRecord) + 5), 3},
   };
-  const std::string ask = folder.File("Hkou1.ktb") + "には読み込めなかったデータがあります。保存すると失われます。保存しますか？";
+  const std::string ask =
+      folder.File("Hkou1.ktb") + "には読み込めなかったデータがあります。保存すると失われます。保存しますか？";
   for (const auto& c : cases) {
     for (int answer : {IDNO, IDYES}) {
       SCOPED_TRACE(std::string(c.what) + (answer == IDYES ? ", Yes" : ", No"));
       ui.Reset();
       folder.Write("Hkou1.ktb", c.file);
-      ui.Queue({script::Select(kPatternCombo, kNoFilePattern), script::ClickCell(kGrid, 1, 1),
-                script::Click(kDelete), script::Click(IDOK)});
+      ui.Queue({script::Select(kPatternCombo, kNoFilePattern), script::ClickCell(kGrid, 1, 1), script::Click(kDelete),
+                script::Click(IDOK)});
       Answers({IDYES, answer});  // the deletion, then the question
       if (answer == IDNO) {
         ui.Queue(script::Click(IDCANCEL));

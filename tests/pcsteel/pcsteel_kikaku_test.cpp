@@ -81,8 +81,8 @@ TEST_F(PCSteelKikakuTest, ReadRoundsAndWritingKeepsTheRoundedValues) {
 // at the unit, one ulp beside it, halves, zeros of both signs, huge and
 // non-finite values.
 TEST(PCSteelRoundTest, EveryValueRoundsAsF845Does) {
-  std::vector<double> values = {0.0, -0.0, 0.05, -0.05, 0.15, 2.5, -2.5, 1e14, -1e14, 1e15 + 0.5, 1e300,
-                                std::nan(""), INFINITY, -INFINITY, 4.9e-324};
+  std::vector<double> values = {0.0,   -0.0,       0.05,  -0.05,        0.15,     2.5,       -2.5,    1e14,
+                                -1e14, 1e15 + 0.5, 1e300, std::nan(""), INFINITY, -INFINITY, 4.9e-324};
   for (long long k : {1LL, 7LL, 987LL, 1327LL, 183000LL, 99999999LL, 123456789012345LL, 999999999999999LL})
     for (double scale : {1.0, 10.0, 100.0})
       for (double sign : {1.0, -1.0}) {
