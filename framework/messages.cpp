@@ -92,6 +92,12 @@ bool AskOverwriteChanged(const char* file_name) {
   return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
+bool AskDropNotKept(const char* file_name) {
+  CString text;
+  text.Format("%sには読み込めなかったデータがあります。保存すると失われます。保存しますか？", file_name);
+  return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 void ShowSavedNotDurable(const char* file_name) {
   CString text;
   text.Format("%sは保存しましたが、ディスクへの書き込みを確定できませんでした。", file_name);

@@ -30,5 +30,8 @@ void ShowNotOverwritten(const char* file_name);
 // Another program changed (or created) the file since it was read; true iff
 // the user chose to overwrite that change.
 bool AskOverwriteChanged(const char* file_name);
+// The file holds data that its reader could not keep, which a save would
+// lose; true iff the user chose to save anyway.
+bool AskDropNotKept(const char* file_name);
 // The file holds what was saved, but the folder sync after it failed.
 void ShowSavedNotDurable(const char* file_name);

@@ -26,6 +26,7 @@
 #include "loaded_library.h"
 #include "odd_files.h"
 #include "scripted_ui.h"
+#include "table_editor_fixture.h"
 #include "tablelib.h"
 #include "temp_folder.h"
 #include "uikit/backend.h"
@@ -474,6 +475,55 @@ TEST_P(FaultPreloadTest, WithoutFlockTheSaveGoesOn) {
     EXPECT_EQ(BoxTexts(), Strings{Readable("選択行を削除します。よろしいですか？")});
     Finish();
   }
+}
+
+// A read error anywhere in a 10,000-line CSV file (the Nth read failing
+// once, N raised until the file's reads are past) imports nothing:
+// the entries, the modified flag (OK then writes nothing) and the pattern
+// file are as they were, and the message names the reason.
+TEST_P(FaultPreloadTest, ACsvFileThatCannotBeReadToItsEndImportsNothing) {
+  const Library& l = GetParam();
+  if (l.csvLine == nullptr) GTEST_SKIP() << "no CSV import";
+  std::string csv;
+  for (int i = 0; i < 10000; ++i) csv += l.csvLine;
+  int failed = 0;
+  for (int n = 1; n < 50; ++n) {
+    SCOPED_TRACE("read #" + std::to_string(n) + " fails");
+    Start();
+    OpenSamples();
+    const std::string old_bytes = ReadFileBytes(File(l.pattern0));
+    WriteFileBytes(File("big.csv"), csv);
+    ui.QueueFile(File("big.csv"));
+    Strings before, after;
+    bool hit = false;
+    ui.Queue({script::Inspect([&](CDialog& main) {
+                before = editor_view::Column(main, l.grid, 1);
+                Arm({"read", n, false, EIO});
+              }),
+              script::Click(l.importButton).In(l.mainDialog), script::Inspect([&](CDialog& main) {
+                hit = g_faults.hits() > 0;
+                g_faults.disarm();
+                after = editor_view::Column(main, l.grid, 1);
+              }),
+              script::Click(IDOK).In(l.mainDialog)});
+    const int saved = EditorDisp();
+    // Once N is past the file's reads, the fault meets whatever reads next
+    // (or nothing), and the file is imported whole.
+    const bool unreadable = Shown(File("big.csv") + kUnreadable);
+    if (unreadable) {
+      ++failed;
+      EXPECT_TRUE(hit);
+      EXPECT_EQ(after, before) << "the entries as they were";
+      EXPECT_EQ(saved, 0) << "still unmodified: OK wrote nothing";
+      EXPECT_TRUE(ReadFileBytes(File(l.pattern0)) == old_bytes);
+      EXPECT_TRUE(Shown(File("big.csv") + kUnreadable + "\n入出力エラーが発生しました")) << "with its reason";
+    } else {
+      EXPECT_EQ(saved, 1) << "read whole, the file is imported and saved";
+    }
+    Finish();
+    if (!unreadable) break;
+  }
+  EXPECT_GE(failed, 3) << "the file takes several reads, and each was failed";
 }
 
 }  // namespace

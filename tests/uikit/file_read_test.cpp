@@ -116,6 +116,21 @@ TEST(FileReadTest, OnlyTheStartIsReadAndTheIdentityIsTheWholeFile) {
   EXPECT_EQ(FileIdentity{}, FileIdentity{}) << "two missing files are alike";
 }
 
+// A file shorter than the buffer is read to the size it had when opened; a
+// regular file whose size says 0 (as every file of /proc) is read to its end.
+TEST(FileReadTest, AFileIsReadToItsSizeOrToItsEndWhenItShowsNone) {
+  TempFolder folder;
+  folder.Write("short", "records");
+  std::string bytes;
+  ASSERT_EQ(Read(folder.File("short"), &bytes).status, ReadStatus::Read);
+  EXPECT_EQ(bytes, "records");
+  FileIdentity identity;
+  ASSERT_EQ(Read("/proc/self/status", &bytes, &identity).status, ReadStatus::Read);
+  EXPECT_EQ(identity.size, 0);
+  EXPECT_EQ(bytes.substr(0, 5), "Name:");
+  EXPECT_EQ(bytes.size(), 64u) << "as much as the buffer takes";
+}
+
 TEST(FileReadTest, TheStreamReadsLinesAndRefusesWhatIsNoFile) {
   TempFolder folder;
   folder.Write("table.csv", "1,2\r\n3,4\r\n");

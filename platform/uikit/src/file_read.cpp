@@ -67,9 +67,10 @@ int Fail(ReadError* out, ReadStatus status, int error) {
   return -1;
 }
 
-}  // namespace
-
-int OpenForReading(const char* path, ReadError* error, FileIdentity* identity) noexcept {
+// OpenForReading, with the opened file's status in *info. A caller that
+// reads the descriptor with read() alone may leave it non-blocking (blocking
+// false), which makes no difference to a regular file and saves two calls.
+int OpenRegular(const char* path, ReadError* error, FileIdentity* identity, struct stat* info, bool blocking) {
   if (identity != nullptr) *identity = FileIdentity{};
   if (path == nullptr || path[0] == '\0') return Fail(error, ReadStatus::Missing, ENOENT);
   // Non-blocking, so that opening a FIFO with no writer returns at once; a
@@ -80,44 +81,58 @@ int OpenForReading(const char* path, ReadError* error, FileIdentity* identity) n
     const int failure = errno;
     if (failure == ENOENT || failure == ENOTDIR) return Fail(error, ReadStatus::Missing, failure);
     // A socket (ENXIO) or a device refuses the open itself: say what it is.
-    struct stat info;
-    if (internal::RetryInterrupted([&] { return ::stat(path, &info); }) == 0 && !S_ISREG(info.st_mode)) {
-      if (S_ISDIR(info.st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
+    struct stat seen;
+    if (internal::RetryInterrupted([&] { return ::stat(path, &seen); }) == 0 && !S_ISREG(seen.st_mode)) {
+      if (S_ISDIR(seen.st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
       return Fail(error, ReadStatus::Unreadable, kNotRegularFile);
     }
     return Fail(error, ReadStatus::Unreadable, failure);
   }
-  struct stat info;
-  if (internal::RetryInterrupted([&] { return ::fstat(fd, &info); }) != 0 ||
-      (S_ISREG(info.st_mode) && !WaitPastLastChange(fd, &info))) {
+  if (internal::RetryInterrupted([&] { return ::fstat(fd, info); }) != 0 ||
+      (S_ISREG(info->st_mode) && !WaitPastLastChange(fd, info))) {
     const int failure = errno;
     ::close(fd);
     return Fail(error, ReadStatus::Unreadable, failure);
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!S_ISREG(info->st_mode)) {
     ::close(fd);
-    if (S_ISDIR(info.st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
+    if (S_ISDIR(info->st_mode)) return Fail(error, ReadStatus::Missing, EISDIR);
     return Fail(error, ReadStatus::Unreadable, kNotRegularFile);
   }
-  // Back to blocking reads: a regular file never waits anyway, and stdio
-  // must not see EAGAIN.
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  if (identity != nullptr) *identity = internal::IdentityOf(info);
+  if (blocking) {
+    // Back to blocking reads: a regular file never waits anyway, and stdio
+    // must not see EAGAIN.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  if (identity != nullptr) *identity = internal::IdentityOf(*info);
   if (error != nullptr) *error = ReadError{};
   return fd;
+}
+
+}  // namespace
+
+int OpenForReading(const char* path, ReadError* error, FileIdentity* identity) noexcept {
+  struct stat info;
+  return OpenRegular(path, error, identity, &info, true);
 }
 
 ReadError ReadFileStart(const char* path, void* buffer, std::size_t capacity, std::size_t* size,
                         FileIdentity* identity) noexcept {
   *size = 0;
   ReadError result;
-  const int fd = OpenForReading(path, &result, identity);
+  struct stat info;
+  const int fd = OpenRegular(path, &result, identity, &info, false);
   if (fd < 0) return result;
+  // A file shorter than the buffer is read to the size it had when opened,
+  // without the extra read() that would find its end; a size of 0 says
+  // nothing (some file systems show every file so) and is read to its end.
+  const std::size_t known = static_cast<std::size_t>(info.st_size);
+  const std::size_t wanted = known > 0 && known < capacity ? known : capacity;
   char* next = static_cast<char*>(buffer);
   std::size_t got = 0;
-  while (got < capacity) {
-    const ssize_t n = internal::RetryInterrupted([&] { return ::read(fd, next + got, capacity - got); });
+  while (got < wanted) {
+    const ssize_t n = internal::RetryInterrupted([&] { return ::read(fd, next + got, wanted - got); });
     if (n < 0) {
       result = ReadError{ReadStatus::Unreadable, errno};
       break;

@@ -54,8 +54,8 @@ struct ReadError {
 UIKIT_API int OpenForReading(const char* path, ReadError* error, FileIdentity* identity = nullptr) noexcept;
 
 // Reads the first `capacity` bytes of the file at path (fewer only at its
-// end) into buffer; *size is the count. A read error before that makes the
-// file Unreadable, and *size 0.
+// end, which is its size when it was opened) into buffer; *size is the
+// count. A read error before that makes the file Unreadable, and *size 0.
 UIKIT_API ReadError ReadFileStart(const char* path, void* buffer, std::size_t capacity, std::size_t* size,
                                   FileIdentity* identity = nullptr) noexcept;
 
