@@ -62,7 +62,7 @@ TEST_F(DialogTest, ModalRunsNestAndStepsActOnTheTopMostDialog) {
               EXPECT_EQ(dialog.innerText, "typed");
             }),
             script::Click(kInner), script::Type(kInnerText, "dropped"), script::Escape(),
-            script::Enter().In(kMain)});
+            script::Click(IDOK).In(kMain)});
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.innerResult, IDCANCEL);
   EXPECT_EQ(dialog.innerText, "start") << "a cancelled dialog exchanges nothing back";

@@ -205,7 +205,7 @@ class ButtonView final : public ControlView {
     switch (m_kind) {
       case ButtonKind::Push: {
         auto* button = new QPushButton(&dialog);
-        button->setAutoDefault(false);  // Enter is the template's default button's
+        button->setAutoDefault(false);  // the model says which button Enter presses (DialogWidget)
         m_button = button;
         break;
       }
@@ -241,6 +241,10 @@ class ButtonView final : public ControlView {
 
   QWidget* widget() const override { return m_group ? static_cast<QWidget*>(m_group) : m_button; }
   bool NeedsRebuild(DWORD) const override { return ButtonKindOf(window().style()) != m_kind; }
+  void SetDefaultLook(bool on) override {
+    if (auto* push = qobject_cast<QPushButton*>(m_button); push && m_kind == ButtonKind::Push && push->isDefault() != on)
+      push->setDefault(on);
+  }
   bool IsFrame() const override { return m_group != nullptr; }
 
   // A check box or radio button whose caption its rectangle cannot hold gets
@@ -264,8 +268,6 @@ class ButtonView final : public ControlView {
     // multi-line; an owner-drawn one breaks its lines itself, as it draws.
     if (m_kind == ButtonKind::Push && !(window().style() & BS_MULTILINE)) caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m_button->setText(caption);
-    if (auto* push = qobject_cast<QPushButton*>(m_button); push && m_kind == ButtonKind::Push)
-      push->setDefault(window().buttonType() == BS_DEFPUSHBUTTON);
     if (m_kind == ButtonKind::Check || m_kind == ButtonKind::Radio) m_button->setGeometry(Placement());
   }
   void ApplyCheck() override {

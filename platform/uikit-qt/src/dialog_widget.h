@@ -86,6 +86,7 @@ class DialogWidget final : public QDialog {
   void RestoreOrder();
   void RestoreStacking();
   void ApplyFocus();
+  void ApplyDefaultLook();
   void PaintNow();
   static bool CanRaise();
   void Place(QWidget* over);
