@@ -6,8 +6,10 @@
 // Sections: the base | buttons | texts | edits | lists | the factory.
 #include "control_views.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "application_cache.h"
 #include "dialog_widget.h"
@@ -585,9 +588,32 @@ class ShownItems {
   std::vector<std::string> m_items;
 };
 
+// A list widget whose type-to-find is the model's (input::TypeToFind): the
+// keys typed in quick succession, or an input method's text, make one search.
+class SearchingList final : public QListWidget {
+ public:
+  SearchingList(std::function<void(const QString&)> search, QWidget* parent)
+      : QListWidget(parent), m_search(std::move(search)) {
+    setAttribute(Qt::WA_InputMethodEnabled);  // full-width digits typed through an input method
+  }
+  void keyboardSearch(const QString& text) override {
+    if (text.isEmpty()) return;
+    if (!m_since.isValid() || m_since.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
+    m_typed += text;
+    m_since.restart();
+    m_search(m_typed);
+  }
+
+ private:
+  std::function<void(const QString&)> m_search;
+  QString m_typed;
+  QElapsedTimer m_since;
+};
+
 class ListView final : public ControlView {
  public:
-  ListView(Window& window, DialogWidget& dialog) : ControlView(window, dialog), m_list(new QListWidget(&dialog)) {
+  ListView(Window& window, DialogWidget& dialog)
+      : ControlView(window, dialog), m_list(new SearchingList([this](const QString& typed) { Search(typed); }, &dialog)) {
     m_list->setFocusPolicy(FocusPolicyOf(window));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true);
@@ -605,6 +631,13 @@ class ListView final : public ControlView {
   }
   ~ListView() override { delete m_list; }
   QWidget* widget() const override { return m_list; }
+
+  void Search(const QString& typed) {
+    QPointer<ListView> alive(this);
+    const std::string text = ToCp932(typed);
+    dialog().Deliver([this, text] { input::TypeToFind(window(), text); });
+    if (alive) Apply(WindowChange::Selection);
+  }
 
  protected:
   void ApplyItems() override {
