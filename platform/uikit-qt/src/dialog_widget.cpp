@@ -356,20 +356,28 @@ void DialogWidget::TakeMenuKey() {
   if (backend) backend->SetPopupPoint(std::nullopt);
 }
 
-bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && TakeDialogKey(static_cast<QKeyEvent*>(event))) return true;
-  if (event->type() == QEvent::FocusIn && m_window && !Applying()) {
-    for (const auto& view : m_views) {
-      if (view->widget() != watched) continue;
-      Window* control = &view->window();
-      if (m_window->focus() != control) {
-        ApplyingScope applying(*this);  // the focus is there already
-        control->Handle()->SetFocus();
-      }
-      ApplyDefaultLook();
-      break;
+// The model's focus is the control whose widget has Qt's: it moves when a
+// widget gets the focus, and a key goes to the control it was sent to.
+void DialogWidget::FollowFocus(QObject* widget) {
+  if (!m_window || Applying()) return;
+  for (const auto& view : m_views) {
+    if (view->widget() != widget) continue;
+    Window* control = &view->window();
+    if (m_window->focus() != control) {
+      ApplyingScope applying(*this);  // the focus is there already
+      control->Handle()->SetFocus();
     }
+    ApplyDefaultLook();
+    break;
   }
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    FollowFocus(watched);
+    if (TakeDialogKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  if (event->type() == QEvent::FocusIn) FollowFocus(watched);
   return QDialog::eventFilter(watched, event);
 }
 

@@ -78,6 +78,7 @@ class DialogWidget final : public QDialog {
   void done(int) override {}
 
  private:
+  void FollowFocus(QObject* widget);
   bool TakeDialogKey(QKeyEvent* event);
   void TakeMenuKey();
   void BuildViews();
