@@ -579,11 +579,12 @@ TEST_F(EditorDesktopTest, CtrlCCopiesTheActiveRowAsTabSeparatedValues) {
   }
 }
 
-TEST_F(EditorDesktopTest, TheDisplaySelectionListFindsWhatIsTyped) {
+TEST_F(EditorDesktopTest, EnterOnAHeaderButtonOpensItsListWhichFindsWhatIsTyped) {
   m_tables.CopySamples();
   const EditorCase& hbeam = kEditors[0];
   constexpr int kHeightHeader = 5025;  // the H column's header button
   QString found_ascii, found_wide;
+  bool header_default = false;
   RunEditor(hbeam, 0, [&](QWidget* editor, QTableView*) {
     WhenDialogRuns(QString::number(6503), [&](QWidget* selection) {
       auto* list = Control<QListWidget>(selection, 6014);
@@ -597,8 +598,13 @@ TEST_F(EditorDesktopTest, TheDisplaySelectionListFindsWhatIsTyped) {
       found_wide = list->currentItem() ? list->currentItem()->text() : QString();
       QTest::keyClick(selection, Qt::Key_Escape);
     });
-    QTest::mouseClick(Control<QPushButton>(editor, kHeightHeader), Qt::LeftButton);
+    // Enter on the focused header button opens its list (it never saves).
+    auto* header = Control<QPushButton>(editor, kHeightHeader);
+    header->setFocus(Qt::TabFocusReason);
+    header_default = header->isDefault();
+    QTest::keyClick(header, Qt::Key_Return);
   });
+  EXPECT_TRUE(header_default) << "the focused header button looks default";
   EXPECT_TRUE(found_ascii.trimmed().startsWith("350")) << Utf8(found_ascii);
   EXPECT_EQ(found_wide, found_ascii);
 }

@@ -245,7 +245,8 @@ class ButtonView final : public ControlView {
   QWidget* widget() const override { return m_group ? static_cast<QWidget*>(m_group) : m_button; }
   bool NeedsRebuild(DWORD) const override { return ButtonKindOf(window().style()) != m_kind; }
   void SetDefaultLook(bool on) override {
-    if (auto* push = qobject_cast<QPushButton*>(m_button); push && m_kind == ButtonKind::Push && push->isDefault() != on)
+    auto* push = qobject_cast<QPushButton*>(m_button);
+    if (push && (m_kind == ButtonKind::Push || m_kind == ButtonKind::OwnerDrawn) && push->isDefault() != on)
       push->setDefault(on);
   }
   bool IsFrame() const override { return m_group != nullptr; }

@@ -330,7 +330,9 @@ class GridView final : public ControlView {
   // Ctrl+C copies the active row, not Qt's one cell with its padding.
   bool TakeKey(QKeyEvent* key) {
     if (key->matches(QKeySequence::Copy)) {
-      QGuiApplication::clipboard()->setText(FromCp932(input::CopiedRow(window())));
+      // With no row there is nothing to copy, and the clipboard keeps what it holds.
+      const std::string row = input::CopiedRow(window());
+      if (!row.empty()) QGuiApplication::clipboard()->setText(FromCp932(row));
       return true;
     }
     if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

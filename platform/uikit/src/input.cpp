@@ -64,9 +64,12 @@ bool IsRowCell(const GridControl& grid, long col, long row) {
   return IsDataCell(grid, col, row) || (col == 0 && HasRowHeadings(grid) && IsDataCell(grid, 1, row));
 }
 
+// A push button, also one that draws itself (the editors' column-header
+// buttons): Enter on it, focused, presses it rather than the default button.
 bool IsPushButton(const Window& control) {
+  const DWORD type = control.buttonType();
   return control.kind() == ControlKind::Button &&
-         (control.buttonType() == BS_PUSHBUTTON || control.buttonType() == BS_DEFPUSHBUTTON);
+         (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
 }
 
 constexpr unsigned char kWideSpaceLead = 0x81, kWideSpaceTrail = 0x40;  // "　"

@@ -57,8 +57,9 @@ UIKIT_API bool LeaveEdit(Window& edit);
 // focused control's context menu: a grid's at its active cell.
 UIKIT_API bool PressKey(Window& dialog, WPARAM key);
 // The push button that is the dialog's default now, as on the desktop the
-// templates come from: the focused push button while it has the focus,
-// otherwise the template's default button (BS_DEFPUSHBUTTON, else IDOK).
+// templates come from: the focused push button (an owner-drawn one too)
+// while it has the focus, otherwise the template's default button
+// (BS_DEFPUSHBUTTON, else IDOK).
 // Null when the dialog has neither. Backends draw it as the default.
 UIKIT_API Window* DefaultButton(Window& dialog);
 // The dialog's close box.
