@@ -214,7 +214,8 @@ class GridView final : public ControlView {
     rows->setDefaultSectionSize(row_height);
     rows->setSectionsClickable(false);  // a heading's clicks go to the model (below), not to Qt's row selection
     rows->setDefaultAlignment(Qt::AlignCenter);
-    rows->viewport()->installEventFilter(this);
+    m_headings = rows->viewport();
+    m_headings->installEventFilter(this);
     QHeaderView* columns = m_view->horizontalHeader();
     columns->setFont(m.font);
     columns->setSectionResizeMode(QHeaderView::Interactive);
@@ -263,7 +264,9 @@ class GridView final : public ControlView {
   // pointer. A menu asked from the keyboard comes from the key itself
   // (DialogWidget), so the one the window system adds is dropped.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_view->verticalHeader()->viewport()) return TakeHeadingInput(event);
+    // The view may be going (its children's events come meanwhile): it is
+    // asked nothing before the event is known to be input.
+    if (watched == m_headings) return TakeHeadingInput(event);
     if (watched == m_view && event->type() == QEvent::KeyPress) return TakeKey(static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::ContextMenu || (watched != m_view && watched != m_view->viewport())) return false;
     auto* menu = static_cast<QContextMenuEvent*>(event);
@@ -291,7 +294,6 @@ class GridView final : public ControlView {
   // A row's heading: a click makes its row the active one, a double click
   // is a double click on the row, a right click opens the menu on the row.
   bool TakeHeadingInput(QEvent* event) {
-    QHeaderView* headings = m_view->verticalHeader();
     long row = 0;
     QPoint global;
     switch (event->type()) {
@@ -299,13 +301,13 @@ class GridView final : public ControlView {
       case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
-        row = headings->logicalIndexAt(mouse->position().toPoint()) + 1;
+        row = m_view->verticalHeader()->logicalIndexAt(mouse->position().toPoint()) + 1;
         break;
       }
       case QEvent::ContextMenu: {
         auto* menu = static_cast<QContextMenuEvent*>(event);
         if (menu->reason() != QContextMenuEvent::Mouse) return false;
-        row = headings->logicalIndexAt(menu->pos()) + 1;
+        row = m_view->verticalHeader()->logicalIndexAt(menu->pos()) + 1;
         global = menu->globalPos();
         break;
       }
@@ -378,6 +380,7 @@ class GridView final : public ControlView {
 
   GridControl* m_grid;
   QTableView* m_view;
+  QObject* m_headings = nullptr;  // the row headings' area
   std::unique_ptr<GridAdapter> m_adapter;
   int m_modelChanging = 0;  // inside a change of the model that moves Qt's current cell
 };
