@@ -13,9 +13,14 @@ bool CConcAllowKikaku::ReadKikaku(int i, FILE* file) { return ReadWholeRecord(&m
 
 void CConcAllowKikaku::WriteKikaku(int i, FILE* file) { std::fwrite(&m_aKikaku[i], 1, sizeof m_aKikaku[i], file); }
 
-void CConcAllowKikaku::ClearKikaku() {
-  ApplyDesignStrengths();
-  for (ConcAllowRecord& row : m_aKikaku) row.sigmaCa = row.tauCa = row.tauOa = row.sigmaSa = row.youngEc = 0.0;
+void CConcAllowKikaku::ClearKikaku() { ClearKikakuRange(0, kRows); }
+
+void CConcAllowKikaku::ClearKikakuRange(int first, int count) {
+  for (int i = first; i < first + count; ++i) {
+    ConcAllowRecord& row = m_aKikaku[i];
+    row.sigmaCk = kDesignStrengths[i];
+    row.sigmaCa = row.tauCa = row.tauOa = row.sigmaSa = row.youngEc = 0.0;
+  }
 }
 
 void CConcAllowKikaku::ReadPatan(int n) {

@@ -23,6 +23,8 @@ class CConcAllowKikaku : public CKikakuBase {
   void* GetKikakuPtr(int i) override { return &m_aKikaku[i]; }
   // The design strengths, every stress 0.
   void ClearKikaku() override;
+  bool HasFileLayout() const override { return true; }
+  void ClearKikakuRange(int first, int count) override;
   // The framework's reading, then all 11 rows counted and their design
   // strengths restored.
   void ReadPatan(int n) override;

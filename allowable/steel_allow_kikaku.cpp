@@ -12,8 +12,10 @@ bool CSteelAllowKikaku::ReadKikaku(int i, FILE* file) { return ReadWholeRecord(&
 
 void CSteelAllowKikaku::WriteKikaku(int i, FILE* file) { std::fwrite(&m_aKikaku[i], 1, sizeof m_aKikaku[i], file); }
 
-void CSteelAllowKikaku::ClearKikaku() {
-  for (SteelAllowRecord& row : m_aKikaku) row = SteelAllowRecord{0, 0, 0, 0};
+void CSteelAllowKikaku::ClearKikaku() { ClearKikakuRange(0, kRows); }
+
+void CSteelAllowKikaku::ClearKikakuRange(int first, int count) {
+  std::fill_n(m_aKikaku + first, count, SteelAllowRecord{0, 0, 0, 0});
 }
 
 void CSteelAllowKikaku::ReadPatan(int n) {

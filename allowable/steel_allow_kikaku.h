@@ -21,6 +21,8 @@ class CSteelAllowKikaku : public CKikakuBase {
   void* GetKikakuPtr(int i) override { return &m_aKikaku[i]; }
   // Every stress of every row 0.
   void ClearKikaku() override;
+  bool HasFileLayout() const override { return true; }
+  void ClearKikakuRange(int first, int count) override;
   // The framework's reading, then all 4 rows counted.
   void ReadPatan(int n) override;
 

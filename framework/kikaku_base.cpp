@@ -77,12 +77,46 @@ void CKikakuBase::SetPatan(int n) {
 }
 
 void CKikakuBase::ReadPatan(int n) {
-  ClearKikakuAll();
   char name[kPathBufferSize];
   if (!MakePatanPath(name, n)) {
+    ClearKikakuAll();
     m_patanFile.Forget();
     return;
   }
+  if (HasFileLayout())
+    ReadPatanWhole(name);
+  else
+    ReadPatanByRecord(name);
+}
+
+void CKikakuBase::ReadPatanWhole(const char* name) {
+  const int in_use = m_nSlotsUsed > m_nKikakuSu ? m_nSlotsUsed : m_nKikakuSu;
+  // One read of the file (up to the storage's size) straight into the
+  // storage; then only the slots that the old pattern used, or that a
+  // trailing partial record touched, are cleared. The storage ends as
+  // clearing it first and reading record by record would leave it.
+  const std::size_t record = std::size_t(GetKikakuSize());
+  std::size_t bytes = 0;
+  uikit::FileIdentity identity;
+  const uikit::ReadError read =
+      uikit::ReadFileStart(name, GetKikakuPtr(0), std::size_t(GetMaxKikakuSu()) * record, &bytes, &identity);
+  if (read.status == uikit::ReadStatus::Unreadable) {
+    ClearKikakuAll();  // the read may have left any part of the storage written
+  } else {
+    const int whole = int(bytes / record);
+    const int touched = int((bytes + record - 1) / record);
+    FixReadKikaku(0, whole);
+    const int dirty = in_use > touched ? in_use : touched;
+    if (dirty > whole) ClearKikakuRange(whole, dirty - whole);
+    m_nKikakuSu = whole;
+    m_nSlotsUsed = whole;
+    if (read.status == uikit::ReadStatus::Read) m_bRead = true;
+  }
+  RememberPatanFile(name, read, identity);
+}
+
+void CKikakuBase::ReadPatanByRecord(const char* name) {
+  ClearKikakuAll();
   uikit::ReadError read;
   uikit::FileIdentity identity;
   if (FILE* f = uikit::OpenStreamForReading(name, &read, &identity)) {
@@ -98,8 +132,20 @@ void CKikakuBase::ReadPatan(int n) {
     std::fclose(f);
   }
   if (read.status == uikit::ReadStatus::Read) m_bRead = true;
-  m_patanFile.Remember(name, read, identity);
+  RememberPatanFile(name, read, identity);
 }
+
+void CKikakuBase::RememberPatanFile(const char* name, const uikit::ReadError& read,
+                                    const uikit::FileIdentity& identity) {
+  m_patanFile.Remember(name, read, identity);
+  // Records behind the capacity, or a trailing partial record, are not
+  // kept: a save would drop them, so it asks first. (A file that changed
+  // size while it was read counts too; its save asks about that anyway.)
+  const long long kept = (long long)m_nKikakuSu * GetKikakuSize();
+  if (read.status == uikit::ReadStatus::Read && identity.exists && identity.size != kept) m_patanFile.MarkNotAllKept();
+}
+
+void CKikakuBase::ClearKikakuRange(int, int) { ClearKikaku(); }
 
 bool CKikakuBase::MakePatanPath(char* out, int n) {
   int length = std::snprintf(out, kPathBufferSize, "%s%s%d%s", m_strPath.GetString(), GetDataName(), n, GetExtension());
@@ -115,13 +161,14 @@ bool CKikakuBase::WritePatan(bool* replaced) {
   if (m_nPatan < 0 || m_nPatan >= m_nPatanSu) return false;
   char name[kPathBufferSize];
   if (!MakePatanPath(name, m_nPatan)) {
-    ShowSaveFailed(name);
+    ShowSaveFailed(name, ENAMETOOLONG);
     return false;
   }
   // The kind writes its records into memory; the file layer then replaces the
   // file whole.
   RecordStream records;
   std::string data;
+  const int failure = records.file() == nullptr ? ENOMEM : EIO;  // why the records could not be formed
   bool ok = records.file() != nullptr;
   if (ok) {
     for (int i = 0; i < m_nKikakuSu; ++i) WriteKikaku(i, records.file());
@@ -130,7 +177,7 @@ bool CKikakuBase::WritePatan(bool* replaced) {
   if (ok) {
     ok = m_patanFile.Save(name, data.data(), data.size());
   } else {
-    ShowSaveFailed(name);
+    ShowSaveFailed(name, failure);
   }
   if (replaced != nullptr) *replaced = ok;
   return ok;
@@ -210,10 +257,12 @@ void CKikakuBase::DeleteKikaku(int i) {
     std::size_t bytes = std::size_t(m_nKikakuSu - i - 1) * std::size_t(GetKikakuSize());
     std::memmove(GetKikakuPtr(i), GetKikakuPtr(i + 1), bytes);
   }
+  if (m_nKikakuSu > m_nSlotsUsed) m_nSlotsUsed = m_nKikakuSu;
   --m_nKikakuSu;
 }
 
 void CKikakuBase::ClearKikakuAll() {
   ClearKikaku();
   m_nKikakuSu = 0;
+  m_nSlotsUsed = 0;
 }

@@ -33,6 +33,19 @@ class CKikakuBase : public CObject {
   virtual const char* GetExtension() const;        // ".ktb"
   virtual void ReadPatan(int n);                   // load the records of pattern n
 
+  // A kind whose storage holds the records exactly as the file does
+  // (GetKikakuSize() bytes each, back to back from GetKikakuPtr(0)) says so
+  // here, and ReadPatan then reads a pattern straight into the storage in
+  // one read instead of record by record; FixReadKikaku(first, count) does
+  // to those records what ReadKikaku does after a record's bytes are in (a
+  // name ended inside its field, numbers rounded). Such a kind also
+  // overrides ClearKikakuRange.
+  virtual bool HasFileLayout() const { return false; }
+  virtual void FixReadKikaku(int, int) {}
+  // Records first..first+count-1 to the kind's empty record. The default
+  // clears the whole storage (ClearKikaku), which is right only before a read.
+  virtual void ClearKikakuRange(int first, int count);
+
   bool IsValidPatan(int n);
   bool IsPathSet(const CString& folder);
   BOOL SetPath(const char* folder);
@@ -75,9 +88,20 @@ class CKikakuBase : public CObject {
   int m_nKikakuSu = 0;
   int m_nPatanSu;
   // The current pattern's file as ReadPatan found it: a readable file sets
-  // m_bRead; an unreadable one shows why and leaves the table empty.
+  // m_bRead; an unreadable one shows why and leaves the table empty; one
+  // that held more than the storage kept is asked about before a save.
   TrackedFile m_patanFile;
 
  private:
   bool FileNamesFit(const char* folder) const;
+  // The two ways ReadPatan fills the storage from the pattern file `name`.
+  void ReadPatanWhole(const char* name);
+  void ReadPatanByRecord(const char* name);
+  // After a read of the pattern file `name` that kept m_nKikakuSu records:
+  // what its save must know of it.
+  void RememberPatanFile(const char* name, const uikit::ReadError& read, const uikit::FileIdentity& identity);
+
+  // Slots that may hold bytes other than the empty record, beyond those of
+  // the m_nKikakuSu entries (a deletion leaves its last slot behind as it was).
+  int m_nSlotsUsed = 0;
 };

@@ -137,6 +137,30 @@ void CListBaseDlg::OnContextMenu(CWnd* window, CPoint point) {
   menu.DestroyMenu();
 }
 
+BOOL CListBaseDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_DELETE && m_pGrid && msg->hwnd == m_pGrid->m_hWnd &&
+      IsDataRow(m_pGrid->GetActiveRow())) {
+    if (const UINT command = DeleteCommand()) {
+      OnContextMenuCommand(command);
+      return TRUE;
+    }
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
+UINT CListBaseDlg::DeleteCommand() {
+  CMenu menu;
+  if (!menu.LoadMenu(GetContextMenuId())) return 0;
+  UINT found = 0;
+  if (CMenu* popup = menu.GetSubMenu(0))
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+      const UINT command = popup->GetMenuItemID(i);
+      if (command == kEntryMenuDelete || command == kPCSteelMenuDelete) found = command;
+    }
+  menu.DestroyMenu();
+  return found;
+}
+
 void CListBaseDlg::ShowVersion() {
   CVersionDlg dialog(AfxGetInstanceHandle(), nullptr);  // the module of the library whose export runs
   dialog.DoModal();

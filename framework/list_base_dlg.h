@@ -191,6 +191,9 @@ class CListBaseDlg : public CDialog {
   void OnShowWindow(BOOL show, UINT status);
   // The grid's context menu, after the cell under the pointer became active.
   void OnContextMenu(CWnd* window, CPoint point);
+  // The Delete key in the grid runs the menu's delete command, where the
+  // menu has one, on the active row.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   CComboBox* m_pPatternCombo;
   CSpreadSheet* m_pGrid;
@@ -207,6 +210,8 @@ class CListBaseDlg : public CDialog {
   // when the file holds them all the same (only its folder sync failed), so
   // that the host hears that the file changed.
   bool WriteCurrentPattern();
+  // The delete command of the grid's context menu; 0 when it has none.
+  UINT DeleteCommand();
 
   bool m_bFilled = false;  // the first fill has run
 };

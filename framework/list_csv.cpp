@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "list_base_dlg.h"
 #include "messages.h"
@@ -26,39 +28,55 @@ CString DefaultCsvName(int pattern) {
   return name;
 }
 
-// The next piece of a line into buffer, as a text-mode read gives it: CR LF
-// becomes LF, and at most kCsvLineRead bytes (a longer line comes in pieces).
-// False at the end of the file or on a read error (ferror tells). The file
-// is this thread's alone: its bytes are taken without the stream's lock,
-// which the locking getc would take and give back for every byte.
-#if defined(_WIN32)
-// Windows' C library names its lock-free reads otherwise.
-#define getc_unlocked _getc_nolock
-#define ferror_unlocked ferror
-#endif
-bool ReadCsvPiece(FILE* file, char* buffer) {
+// The next piece of a line from the text at *next (up to end) into buffer,
+// as a text-mode read gives it: CR LF becomes LF, and at most kCsvLineRead
+// bytes (a longer line comes in pieces). False at the end of the text.
+bool ReadCsvPiece(const char** next, const char* end, char* buffer) {
+  const char* p = *next;
   int length = 0;
-  while (length < CListBaseDlg::kCsvLineRead) {
-    int c = getc_unlocked(file);
-    if (c == EOF) break;
-    if (c == '\r') {
-      const int next = getc_unlocked(file);
-      if (next == '\n')
-        c = '\n';
-      else if (next != EOF)
-        std::ungetc(next, file);
-    }
-    buffer[length++] = char(c);
+  while (length < CListBaseDlg::kCsvLineRead && p != end) {
+    char c = *p++;
+    if (c == '\r' && p != end && *p == '\n') c = *p++;
+    buffer[length++] = c;
     if (c == '\n') break;
   }
   buffer[length] = '\0';
-  return length > 0 && !ferror_unlocked(file);
+  *next = p;
+  return length > 0;
 }
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using CsvFile = std::unique_ptr<FILE, FileCloser>;
+// The whole file at path into *text; false with the errno value (or
+// uikit::kNotRegularFile) in *error. Only a regular file is read, opened
+// without waiting: a FIFO or a device chosen in the dialog is reported like
+// any file that cannot be read, and so is one that is gone or a folder.
+bool ReadCsvFile(const char* path, std::string* text, int* error) {
+  uikit::ReadError read;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(uikit::OpenStreamForReading(path, &read), std::fclose);
+  if (!file) {
+    *error = read.error;
+    return false;
+  }
+  constexpr std::size_t kChunk = 1 << 16;
+  try {
+    std::size_t size = 0;
+    for (;;) {
+      text->resize(size + kChunk);
+      errno = 0;
+      const std::size_t got = std::fread(&(*text)[size], 1, kChunk, file.get());
+      size += got;
+      if (got < kChunk) break;
+    }
+    text->resize(size);
+  } catch (const std::bad_alloc&) {
+    *error = ENOMEM;
+    return false;
+  }
+  if (std::ferror(file.get())) {
+    *error = errno != 0 ? errno : EIO;
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -66,16 +84,6 @@ void CListBaseDlg::ShowCsvUnreadable(const char* path, int error) {
   CString text;
   text.Format("%sを読み込めませんでした。\n%s", path, FileErrorReason(error).GetString());
   MessageBox(text, kErrorCaption, MB_OK | MB_ICONSTOP);
-}
-
-// Only a regular file is imported, opened without waiting: a FIFO or a
-// device chosen in the dialog is reported like any file that cannot be read,
-// and so is one that is gone or a folder.
-static CsvFile OpenCsvForImport(CListBaseDlg* dialog, const char* path) {
-  uikit::ReadError error;
-  CsvFile file(uikit::OpenStreamForReading(path, &error));
-  if (!file) dialog->ShowCsvUnreadable(path, error.error);
-  return file;
 }
 
 void CListBaseDlg::WriteCsvRow(std::string* out, int row) {
@@ -111,32 +119,30 @@ void CListBaseDlg::ImportCsv() {
                      OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kCsvFilter, nullptr);
   if (dialog.DoModal() != IDOK) return;
   const CString path = dialog.GetPathName();
-  // Opened, and its first line read, before the entries go, so that a file
-  // that cannot be read costs nothing.
-  CsvFile file = OpenCsvForImport(this, path);
-  if (!file) return;
-  char line[kCsvLineBuffer];
-  bool have_line = ReadCsvPiece(file.get(), line);
-  if (!have_line && std::ferror(file.get())) {
-    ShowCsvUnreadable(path, errno != 0 ? errno : EIO);
+  // The whole file is read before the entries go: a file that cannot be
+  // read to its end changes nothing (a bad line, below, keeps what was taken
+  // before it).
+  std::string text;
+  int error = 0;
+  if (!ReadCsvFile(path, &text, &error)) {
+    ShowCsvUnreadable(path, error);
     return;
   }
   m_pTable->ClearKikakuAll();
   BeginImport();
-  for (int lineNo = 1; have_line; ++lineNo) {
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  char line[kCsvLineBuffer];
+  for (int lineNo = 1; ReadCsvPiece(&next, end, line); ++lineNo) {
     StripNewline(line);
     if (!ImportCsvLine(lineNo, line)) {
-      CString text;
-      text.Format("読み込めないデータです。\n%d行目のデータが取り込めませんでした。", lineNo);
-      MessageBox(text, kErrorCaption, MB_OK | MB_ICONSTOP);
+      CString message;
+      message.Format("読み込めないデータです。\n%d行目のデータが取り込めませんでした。", lineNo);
+      MessageBox(message, kErrorCaption, MB_OK | MB_ICONSTOP);
       break;
     }
-    have_line = ReadCsvPiece(file.get(), line);
-    // A read that fails half way keeps what was taken, and says so.
-    if (!have_line && std::ferror(file.get())) ShowCsvUnreadable(path, errno != 0 ? errno : EIO);
   }
   EndImport();
-  file.reset();
   ResetFilters();
   UpdateFilterIndicators();
   RefreshView();

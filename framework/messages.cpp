@@ -7,6 +7,7 @@
 
 #include "uikit/cp932.h"
 #include "uikit/file_read.h"
+#include "uikit/file_store.h"
 #include "uikit/message_box.h"
 
 namespace {
@@ -38,9 +39,9 @@ bool AskSaveChanges(CString name) {
   return MessageBox(nullptr, text, kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void ShowSaveFailed(const char* file_name) {
+void ShowSaveFailed(const char* file_name, int error) {
   CString text;
-  text.Format("%sを保存できませんでした。", file_name);
+  text.Format("%sを保存できませんでした。\n%s", file_name, FileErrorReason(error).GetString());
   AfxMessageBox(text, MB_OK);
 }
 
@@ -52,6 +53,9 @@ CString FileErrorReason(int error) {
   // The errors a table file meets in practice; others by their number.
   static const Reason kReasons[] = {
       {uikit::kNotRegularFile, "通常のファイルではありません"},
+      {uikit::kReadOnlyFile, "読み取り専用のファイルです"},
+      {uikit::kFolderMissing, "フォルダがありません"},
+      {EBUSY, "ほかのプログラムが使用中です"},  // Windows: a file another program holds open
       {EIO, "入出力エラーが発生しました"},
       {EACCES, "アクセスが拒否されました"},
       {EPERM, "操作が許可されていません"},
@@ -88,6 +92,12 @@ void ShowNotOverwritten(const char* file_name) {
 bool AskOverwriteChanged(const char* file_name) {
   CString text;
   text.Format("%sは読み込んだ後に他のプログラムによって変更されています。\nその変更を上書きしますか？", file_name);
+  return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+bool AskDropNotKept(const char* file_name) {
+  CString text;
+  text.Format("%sには読み込めなかったデータがあります。保存すると失われます。保存しますか？", file_name);
   return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 

@@ -13,11 +13,13 @@ void ShowFolderNotFound(const char* folder);  // "未設定" for a null or empty
 void ShowBadRecordNumber();
 void ShowPatternNotSet();
 bool AskSaveChanges(CString name);  // true iff the user chose Yes
-// "%sを保存できませんでした。" in a box of the class library: a file could not be written.
-void ShowSaveFailed(const char* file_name);
+// "%sを保存できませんでした。" in a box of the class library, and the reason on
+// a line of its own: a file could not be written. error as for FileErrorReason.
+void ShowSaveFailed(const char* file_name, int error);
 
 // The boxes of the class library about table files that are not what they
-// seem; error is an errno value or uikit::kNotRegularFile.
+// seem; error is an errno value, uikit::kNotRegularFile, or (for a save)
+// uikit::kReadOnlyFile or uikit::kFolderMissing.
 //
 // Why a file could not be read or written, in the system's words.
 CString FileErrorReason(int error);
@@ -28,5 +30,8 @@ void ShowNotOverwritten(const char* file_name);
 // Another program changed (or created) the file since it was read; true iff
 // the user chose to overwrite that change.
 bool AskOverwriteChanged(const char* file_name);
+// The file holds data that its reader could not keep, which a save would
+// lose; true iff the user chose to save anyway.
+bool AskDropNotKept(const char* file_name);
 // The file holds what was saved, but the folder sync after it failed.
 void ShowSavedNotDurable(const char* file_name);

@@ -11,6 +11,7 @@
 #include "pattran_op.h"
 #include "text_helpers.h"
 #include "uikit/file_read.h"
+#include "uikit/file_store.h"
 #include "uikit/message_box.h"
 
 CString DefaultPatternName(int i) {
@@ -73,7 +74,7 @@ bool CPattranList::Save() {
     text += "\r\n";
   }
   if (m_path.IsEmpty()) {
-    ShowSaveFailed(m_path);
+    ShowSaveFailed(m_path, uikit::kFolderMissing);
     return false;
   }
   return m_file.Save(m_path, text.data(), text.size());  // every failure is reported there

@@ -10,12 +10,14 @@ void TrackedFile::Remember(const char* path, const uikit::ReadError& read, const
   m_path = path;
   m_status = read.status;
   m_identity = identity;
+  m_notAllKept = false;
   if (read.status == uikit::ReadStatus::Unreadable) ShowFileUnreadable(path, read.error);
 }
 
 void TrackedFile::Forget() {
   m_known = false;
   m_path.Empty();
+  m_notAllKept = false;
 }
 
 bool TrackedFile::Save(const char* path, const void* data, std::size_t size) {
@@ -24,6 +26,7 @@ bool TrackedFile::Save(const char* path, const void* data, std::size_t size) {
     ShowNotOverwritten(path);
     return false;
   }
+  if (known && m_notAllKept && !AskDropNotKept(path)) return false;
   uikit::FileError error;
   uikit::FileIdentity written;
   bool ok = uikit::ReplaceFileContents(path, data, size, &error, known ? &m_identity : nullptr, &written);
@@ -38,8 +41,9 @@ bool TrackedFile::Save(const char* path, const void* data, std::size_t size) {
     m_path = path;
     m_status = uikit::ReadStatus::Read;
     m_identity = written;
+    m_notAllKept = false;
   }
-  if (!in_place) ShowSaveFailed(path);
+  if (!in_place) ShowSaveFailed(path, error.error);
   else if (!ok) ShowSavedNotDurable(path);
   return in_place;
 }

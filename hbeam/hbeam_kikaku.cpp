@@ -27,11 +27,14 @@ CHBeamKikaku::CHBeamKikaku() : CKikakuBase(kPatterns) {
 }
 
 bool CHBeamKikaku::ReadKikaku(int i, FILE* file) {
-  HBeamRecord& record = m_aKikaku[i];
-  std::size_t n = std::fread(&record, 1, sizeof record, file);
+  std::size_t n = std::fread(&m_aKikaku[i], 1, sizeof m_aKikaku[i], file);
+  FixReadKikaku(i, 1);
+  return n == sizeof m_aKikaku[i];
+}
+
+void CHBeamKikaku::FixReadKikaku(int first, int count) {
   // A length byte beyond the field is cut to the field's 11 bytes of text.
-  PStrToCStr(record.yobina, sizeof record.yobina);
-  return n == sizeof record;
+  for (int i = first; i < first + count; ++i) PStrToCStr(m_aKikaku[i].yobina, sizeof m_aKikaku[i].yobina);
 }
 
 void CHBeamKikaku::WriteKikaku(int i, FILE* file) {
@@ -40,12 +43,14 @@ void CHBeamKikaku::WriteKikaku(int i, FILE* file) {
   std::fwrite(&copy, 1, sizeof copy, file);
 }
 
-void CHBeamKikaku::ClearKikaku() {
-  for (HBeamRecord& record : m_aKikaku) {
-    record.yobina[0] = '0';
-    record.yobina[1] = '\0';
-    record.H = record.B = record.t1 = record.t2 = record.r = 0.0;
-    record.A = record.W = record.Ix = record.Iy = record.ix = record.iy = record.Zx = record.Zy = 0.0;
+void CHBeamKikaku::ClearKikaku() { ClearKikakuRange(0, kMaxKikaku); }
+
+void CHBeamKikaku::ClearKikakuRange(int first, int count) {
+  for (HBeamRecord* record = m_aKikaku + first; record != m_aKikaku + first + count; ++record) {
+    record->yobina[0] = '0';
+    record->yobina[1] = '\0';
+    record->H = record->B = record->t1 = record->t2 = record->r = 0.0;
+    record->A = record->W = record->Ix = record->Iy = record->ix = record->iy = record->Zx = record->Zy = 0.0;
   }
 }
 

@@ -31,6 +31,9 @@ class CHBeamKikaku : public CKikakuBase {
   int GetKikakuSize() const override { return sizeof(HBeamRecord); }
   void* GetKikakuPtr(int i) override { return &m_aKikaku[i]; }
   void ClearKikaku() override;
+  bool HasFileLayout() const override { return true; }
+  void FixReadKikaku(int first, int count) override;
+  void ClearKikakuRange(int first, int count) override;
 
   // Entry no (1-based) into out, or the result code in every field.
   void GetKikakuData(int no, HBeamData* out);

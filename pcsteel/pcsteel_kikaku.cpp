@@ -2,6 +2,7 @@
 // the duplicate test, find, add, store and sort.
 #include "pcsteel_kikaku.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,18 @@ void CopyEntry(PCSteelRecord* out, const PCSteelRecord& from) {
   out->Tys = from.Tys;
 }
 
+// f8_45(value, 1 / per_unit), without its decimal work for a value that is
+// already the double nearest to a multiple of the unit, as every value of a
+// file the editor wrote is: such a value is its own rounding (it lies far
+// closer to that multiple than half the unit, and the multiple has at most
+// 15 digits, so it comes back as the same double). Zero goes the long way,
+// so that its sign is f8_45's.
+double RoundToUnit(double value, double per_unit) {
+  constexpr double kExactBelow = 1e14;  // multiples with at most 15 digits
+  if (value != 0 && std::fabs(value) < kExactBelow && std::round(value * per_unit) / per_unit == value) return value;
+  return f8_45(value, 1.0 / per_unit);
+}
+
 }  // namespace
 
 std::string_view NameOf(const PCSteelRecord& rec) {
@@ -41,11 +54,16 @@ CString NameText(const PCSteelRecord& rec) {
 CPCSteelKikaku::CPCSteelKikaku(int patan_count) : CKikakuBase(patan_count), m_aKikaku{}, m_pKikaku(m_aKikaku) {}
 
 bool CPCSteelKikaku::ReadKikaku(int i, FILE* file) {
-  PCSteelRecord* rec = &m_pKikaku[i];
-  std::size_t n = std::fread(rec, 1, sizeof *rec, file);
-  TerminateName(rec);
-  RoundKikaku(rec);
-  return n == sizeof *rec;
+  std::size_t n = std::fread(&m_pKikaku[i], 1, sizeof m_pKikaku[i], file);
+  FixReadKikaku(i, 1);
+  return n == sizeof m_pKikaku[i];
+}
+
+void CPCSteelKikaku::FixReadKikaku(int first, int count) {
+  for (PCSteelRecord* rec = m_pKikaku + first; rec != m_pKikaku + first + count; ++rec) {
+    TerminateName(rec);
+    RoundKikaku(rec);
+  }
 }
 
 void CPCSteelKikaku::WriteKikaku(int i, FILE* file) {
@@ -56,12 +74,16 @@ void CPCSteelKikaku::WriteKikaku(int i, FILE* file) {
   std::fwrite(&copy, 1, sizeof copy, file);
 }
 
-void CPCSteelKikaku::ClearKikaku() { std::memset(m_pKikaku, 0, sizeof(PCSteelRecord) * kMaxKikaku); }
+void CPCSteelKikaku::ClearKikaku() { ClearKikakuRange(0, kMaxKikaku); }
+
+void CPCSteelKikaku::ClearKikakuRange(int first, int count) {
+  std::memset(m_pKikaku + first, 0, sizeof(PCSteelRecord) * std::size_t(count));
+}
 
 void CPCSteelKikaku::RoundKikaku(PCSteelRecord* rec) {
-  rec->A = f8_45(rec->A, 0.1);
-  rec->Tus = f8_45(rec->Tus, 1.0);
-  rec->Tys = f8_45(rec->Tys, 1.0);
+  rec->A = RoundToUnit(rec->A, 10.0);
+  rec->Tus = RoundToUnit(rec->Tus, 1.0);
+  rec->Tys = RoundToUnit(rec->Tys, 1.0);
 }
 
 void CPCSteelKikaku::FillError(PCSteelRecord* out, int code) {

@@ -27,6 +27,9 @@ class CPCSteelKikaku : public CKikakuBase {
   int GetKikakuSize() const override { return sizeof(PCSteelRecord); }
   void* GetKikakuPtr(int i) override { return &m_pKikaku[i]; }
   void ClearKikaku() override;
+  bool HasFileLayout() const override { return true; }
+  void FixReadKikaku(int first, int count) override;
+  void ClearKikakuRange(int first, int count) override;
   // What the editor entry points give the main dialog: "PC鋼より線", ...
   virtual const char* GetKindCaption() const = 0;
 

@@ -1,5 +1,4 @@
-// The pipe records: the bulk reader of a pattern file, lookup, duplicate test,
-// order and storing.
+// The pipe records: file form, lookup, duplicate test, order and storing.
 #include "pipe_kikaku.h"
 
 #include <algorithm>
@@ -7,7 +6,6 @@
 #include <cstring>
 
 #include "messages.h"
-#include "uikit/file_read.h"
 #include "number_order.h"
 #include "numfmt.h"
 
@@ -21,26 +19,10 @@ bool CPipeKikaku::ReadKikaku(int, FILE*) { return false; }
 
 void CPipeKikaku::WriteKikaku(int i, FILE* file) { std::fwrite(&m_aKikaku[i], sizeof m_aKikaku[i], 1, file); }
 
-void CPipeKikaku::ClearKikaku() { std::memset(m_aKikaku, 0, sizeof m_aKikaku); }
+void CPipeKikaku::ClearKikaku() { ClearKikakuRange(0, kMaxKikaku); }
 
-void CPipeKikaku::ReadPatan(int n) {
-  char name[kPathBufferSize];
-  if (!MakePatanPath(name, n)) {
-    ClearKikakuAll();
-    m_patanFile.Forget();
-    return;
-  }
-  // The records go straight into the storage in one read; only the slots the
-  // file does not fill are cleared afterwards, which leaves the storage as
-  // clearing it first would, without writing a full table twice.
-  std::size_t bytes = 0;
-  uikit::FileIdentity identity;
-  const uikit::ReadError read = uikit::ReadFileStart(name, m_aKikaku, sizeof m_aKikaku, &bytes, &identity);
-  const std::size_t whole = bytes / sizeof(PipeRecord);  // a trailing partial record is not counted
-  m_nKikakuSu = int(whole);
-  std::memset(m_aKikaku + whole, 0, (kMaxKikaku - whole) * sizeof(PipeRecord));
-  if (read.status == uikit::ReadStatus::Read) m_bRead = true;
-  m_patanFile.Remember(name, read, identity);
+void CPipeKikaku::ClearKikakuRange(int first, int count) {
+  std::memset(m_aKikaku + first, 0, sizeof(PipeRecord) * std::size_t(count));
 }
 
 int CPipeKikaku::FindSize(double D, double t) const {

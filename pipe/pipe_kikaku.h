@@ -15,14 +15,15 @@ class CPipeKikaku : public CKikakuBase {
   int GetMaxKikakuSu() const override { return kMaxKikaku; }
   const char* GetDataName() const override { return "Koukan"; }
   const char* GetNameFileName() const override { return "KouName"; }
-  // Patterns are read whole by ReadPatan, never record by record.
+  // Patterns are read whole into the storage (HasFileLayout), never record
+  // by record.
   bool ReadKikaku(int i, FILE* file) override;
   void WriteKikaku(int i, FILE* file) override;
   int GetKikakuSize() const override { return sizeof(PipeRecord); }
   void* GetKikakuPtr(int i) override { return &m_aKikaku[i]; }
   void ClearKikaku() override;
-  // Up to 10000 records in one read; a trailing partial record is ignored.
-  void ReadPatan(int n) override;
+  bool HasFileLayout() const override { return true; }
+  void ClearKikakuRange(int first, int count) override;
 
   // 0-based index of the last entry with exactly this D and t, else -1.
   int FindSize(double D, double t) const;

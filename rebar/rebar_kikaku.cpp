@@ -18,9 +18,9 @@ bool CBarKikaku::ReadKikaku(int i, FILE* file) {
 
 void CBarKikaku::WriteKikaku(int i, FILE* file) { std::fwrite(&m_aKikaku[i], 1, sizeof(BarRecord), file); }
 
-void CBarKikaku::ClearKikaku() {
-  for (BarRecord& record : m_aKikaku) record = BarRecord{0.0, 0.0};
-}
+void CBarKikaku::ClearKikaku() { ClearKikakuRange(0, kMaxKikaku); }
+
+void CBarKikaku::ClearKikakuRange(int first, int count) { std::fill_n(m_aKikaku + first, count, BarRecord{0.0, 0.0}); }
 
 BarRecord* CBarKikaku::FillData(BarRecord* out, int code) {
   out->yobina = out->d = double(code);

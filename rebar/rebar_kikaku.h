@@ -20,6 +20,8 @@ class CBarKikaku : public CKikakuBase {
   int GetKikakuSize() const override { return sizeof(BarRecord); }
   void* GetKikakuPtr(int i) override { return &m_aKikaku[i]; }
   void ClearKikaku() override;
+  bool HasFileLayout() const override { return true; }
+  void ClearKikakuRange(int first, int count) override;
 
   // Entry no (1-based) into out, or the result code in both fields.
   void GetKikakuData(int no, BarRecord* out);

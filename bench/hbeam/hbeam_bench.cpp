@@ -2,9 +2,8 @@
 // not-found query, through the exports as a host calls them, each beside the
 // bare work it cannot avoid, on the same data in the same run:
 //   SetPatan against open + fstat + read + close of the same file (bound
-//     2.5: the shared reader takes the 11600 bytes record by record through
-//     a stream, three reads of its 4096-byte buffer where the bare work
-//     makes one; measured 1.65 to 1.95);
+//     1.5: the 11600 bytes go straight into the storage in one read, and
+//     each name is then moved out of its length prefix);
 //   GetA of a section above every entry (the whole table scanned) against a
 //     plain loop comparing the five dimensions over the same array (bound 2).
 // Exit status 1 when a ratio is over its bound.
@@ -22,7 +21,7 @@
 namespace {
 
 constexpr int kEntries = CHBeamKikaku::kMaxKikaku;
-constexpr double kSetPatanBound = 2.5;
+constexpr double kSetPatanBound = 1.5;
 constexpr double kNotFoundBound = 2.0;
 constexpr double kMissingH = 9999;  // above every entry
 

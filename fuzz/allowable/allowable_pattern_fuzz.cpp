@@ -1,18 +1,28 @@
 // The allowable-stress pattern files of any bytes, loaded through SetPatan:
-// every row answers (whole records only, the rest cleared), nothing is read
-// or written outside the rows; the first byte picks the table.
+// every row answers (whole records only, the rest cleared: the rows the
+// plain rule, record by record, gives), nothing is read or written outside
+// the rows; the first byte picks the table.
 #include <cstdlib>
 
 #include "conc_allow_kikaku.h"
 #include "fuzz_support.h"
+#include "plain_read.h"
 #include "steel_allow_kikaku.h"
 
 namespace {
+
+// The plain rule's rows: the rows read, then what the kind's ReadPatan adds.
+void Finish(CConcAllowKikaku& plain) { plain.ApplyDesignStrengths(); }
+void Finish(CSteelAllowKikaku&) {}
 
 template <class Kikaku, class Record>
 void Exercise(Kikaku& table, const char* file, const uint8_t* data, std::size_t size) {
   fuzz::WriteScratchFile(file, data, size);
   table.SetPatan(0);
+  static Kikaku plain;
+  fuzz::ReadByRecord(plain, file);
+  Finish(plain);
+  fuzz::ExpectSameRecords(table, plain, Kikaku::kRows);
   for (int i = -1; i <= Kikaku::kRows; ++i) {
     Record r;
     table.GetKyoyou(i, &r);

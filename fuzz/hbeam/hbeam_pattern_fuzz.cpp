@@ -1,10 +1,12 @@
-// An H-section pattern file of any bytes, loaded through SetPatan and used as
-// the queries and the editor use it: read out, found, sorted, written back.
+// An H-section pattern file of any bytes, loaded through SetPatan (the same
+// records as the plain rule, record by record, gives) and used as the
+// queries and the editor use it: read out, found, sorted, written back.
 #include <cstdlib>
 #include <cstring>
 
 #include "fuzz_support.h"
 #include "hbeam_kikaku.h"
+#include "plain_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::UseSilentBackend();
@@ -18,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   table->SetPatan(0);
   int count = table->GetKikakuSu();
   if (count < 0 || count > CHBeamKikaku::kMaxKikaku || std::size_t(count) > size / sizeof(HBeamRecord)) std::abort();
+  static CHBeamKikaku plain;
+  if (fuzz::ReadByRecord(plain, "Hkou0.ktb") != count) std::abort();
+  fuzz::ExpectSameRecords(*table, plain, count);
   for (int no = 1; no <= count; ++no) {
     if (std::strlen(table->Record(no - 1).yobina) >= sizeof(HBeamRecord::yobina)) std::abort();
     HBeamData d;

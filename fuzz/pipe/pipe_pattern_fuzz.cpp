@@ -1,8 +1,10 @@
 // A steel-pipe pattern file of any bytes (up to the 10000 sizes of one block
-// read), loaded through SetPatan and used as the queries and the editor use
-// it: read out, found, calculated, sorted, written back.
+// read, which holds the file's bytes as they are), loaded through SetPatan
+// and used as the queries and the editor use it: read out, found,
+// calculated, sorted, written back.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "fuzz_support.h"
 #include "pipe_kikaku.h"
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   int count = table->GetKikakuSu();
   std::size_t records = std::min<std::size_t>(size / sizeof(PipeRecord), CPipeKikaku::kMaxKikaku);
   if (count < 0 || std::size_t(count) != records) std::abort();
+  if (count > 0 && std::memcmp(&table->Record(0), data, std::size_t(count) * sizeof(PipeRecord)) != 0) std::abort();
   // The queries of the first few sizes (each a scan of the whole table).
   for (int no = 1; no <= std::min(count, 8); ++no) {
     PipeRecord pipe;

@@ -1,11 +1,13 @@
-// A reinforcing-bar pattern file of any bytes, loaded through SetPatan and
-// used as the queries and the editor use it: read out, found, calculated,
-// sorted, rounded, written back.
+// A reinforcing-bar pattern file of any bytes, loaded through SetPatan (the
+// same records as the plain rule, record by record, gives) and used as the
+// queries and the editor use it: read out, found, calculated, sorted,
+// rounded, written back.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "fuzz_support.h"
+#include "plain_read.h"
 #include "rebar_kikaku.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -22,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Whole records only, at most the capacity.
   std::size_t records = std::min<std::size_t>(size / sizeof(BarRecord), CBarKikaku::kMaxKikaku);
   if (count < 0 || std::size_t(count) != records) std::abort();
+  static CBarKikaku plain;
+  if (fuzz::ReadByRecord(plain, "Tetu0.ktb") != count) std::abort();
+  fuzz::ExpectSameRecords(*table, plain, count);
   for (int no = 1; no <= count; ++no) {
     BarRecord bar;
     table->GetKikakuData(no, &bar);

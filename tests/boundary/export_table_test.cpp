@@ -16,18 +16,10 @@
 #include <string>
 
 #include "pe_exports.h"
+#include "table_libraries.h"
 #include "temp_folder.h"
 
 namespace {
-
-struct TableLibrary {
-  const char* name;
-  const char* file;
-  const char* export_list;
-};
-const TableLibrary kLibraries[] = {
-#include "table_libraries.inc"
-};
 
 // The ordinal of each export in each library; 0: not exported.
 constexpr const char* kLibraryOrder[] = {"hbeamtab",       "pipetab",  "rebartab",     "strandtab",

@@ -9,17 +9,9 @@
 #include <string>
 
 #include "library_loader.h"
+#include "table_libraries.h"
 
 namespace {
-
-struct TableLibrary {
-  const char* name;
-  const char* file;
-  const char* export_list;
-};
-const TableLibrary kLibraries[] = {
-#include "table_libraries.inc"
-};
 
 TEST(OrdinalBindingTest, EachOrdinalBindsTheExportOfItsName) {
   for (const TableLibrary& lib : kLibraries) {

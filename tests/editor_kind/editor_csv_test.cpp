@@ -83,8 +83,9 @@ TEST_F(EditorTest, ExportOfAnEmptyPatternMakesAnEmptyFileAndACancelMakesNone) {
   EXPECT_EQ(FilesIn(folder.path()).size(), 7u) << "names, five patterns and the one export";
 }
 
-// The file layer refuses: the old file stays whole, nothing half-written or
-// temporary is left, and the box names the file.
+// The file layer refuses, or the folder is not there: the old file stays
+// whole, nothing half-written or temporary is left, and the box names the
+// file and the reason.
 TEST_F(EditorTest, AnExportThatCannotBeWrittenLeavesTheOldFile) {
   folder.Write("plates.csv", "old contents\r\n");
   const Strings before = FilesIn(folder.path());
@@ -94,8 +95,9 @@ TEST_F(EditorTest, AnExportThatCannotBeWrittenLeavesTheOldFile) {
   ui.Queue({editor::FailSaves(), script::Click(kExport), editor::AllowSaves(), script::Click(kExport),
             script::Click(IDCANCEL)});
   EXPECT_EQ(editorDisp(), 0);
-  EXPECT_EQ(BoxTexts(), (Strings{folder.File("plates.csv") + "を保存できませんでした。",
-                                 folder.File("no such folder/plates.csv") + "を保存できませんでした。"}));
+  EXPECT_EQ(BoxTexts(),
+            (Strings{folder.File("plates.csv") + "を保存できませんでした。\n入出力エラーが発生しました",
+                     folder.File("no such folder/plates.csv") + "を保存できませんでした。\nフォルダがありません"}));
   EXPECT_EQ(folder.Read("plates.csv"), "old contents\r\n");
   EXPECT_EQ(FilesIn(folder.path()), before);
 }
@@ -124,7 +126,8 @@ TEST_F(EditorTest, ImportWhoseSaveFailsStopsBeforeItsFileDialog) {
                    Expect([](CDialog& main) { EXPECT_EQ(editor::Column(main, 3), (Strings{"9", "2", "3"})); }),
                    script::Click(IDCANCEL)}});
   EXPECT_EQ(editorDisp(), 0);
-  EXPECT_EQ(BoxTexts(), (Strings{kAskPattern2, PatternFile(2) + "を保存できませんでした。", kAskPattern2}));
+  EXPECT_EQ(BoxTexts(), (Strings{kAskPattern2, PatternFile(2) + "を保存できませんでした。\n入出力エラーが発生しました",
+                                 kAskPattern2}));
   EXPECT_TRUE(ui.FileDialogs().empty());
   EXPECT_EQ(ReadPattern(2), kPattern2);
 }

@@ -127,14 +127,78 @@ TEST_F(EditorTest, DamagedPatternFilesShowTheirWholeRecordsOnASwitch) {
   }
 }
 
-TEST_F(EditorTest, ASaveAfterAPartialLastRecordWritesTheWholeRecordsOnly) {
-  const Records two = {{50, 4.5, 1, "P"}, {80, 6, 2, "Q"}};
-  WriteFileBytes(PatternFile(1), Bytes(two) + std::string(sizeof(TestKindRecord) - 1, '\xFF'));
-  Queue({{script::Select(kPatternCombo, 1)}, editor::ChangeGrade(2, "7"), {script::Click(IDOK)}});
-  EXPECT_EQ(editorDisp(), 1);
-  Records changed = two;
-  changed[1].grade = 7;
-  EXPECT_EQ(ReadPattern(1), changed) << "whole records, the partial one gone";
+// A pattern file that holds more than the table keeps (records behind the
+// capacity, a trailing partial record) is never cut without a question:
+// every save of it asks, by OK or by Yes to the save question. No is a failed
+// save (the file byte-identical, the editor open and still modified); Yes
+// writes the whole records the editor holds, and the file, whole now, is
+// saved again without a word.
+TEST_F(EditorTest, ASaveOverDataTheTableCouldNotKeepAsksFirst) {
+  const Records five = {{50, 4.5, 1, "P"}, {60, 4.5, 1, "Q"}, {70, 6, 2, "R"}, {80, 6, 2, "S"}, {90, 9, 3, "T"}};
+  const Records two(five.begin(), five.begin() + 2);
+  const Records four(five.begin(), five.begin() + kCapacity);
+  const std::string kAskNotKept =
+      PatternFile(1) + "には読み込めなかったデータがあります。保存すると失われます。保存しますか？";
+  const std::string kAskChanged = "薄板" + kAsk;
+  const auto stillOpen = Expect([](CDialog& main) {
+    EXPECT_EQ(main.m_hWnd->id(), int(kMainDialog)) << "the editor is still open";
+    EXPECT_EQ(editor::Column(main, 3)[1], "7") << "with the change";
+  });
+  const std::vector<uikit::ScriptStep> byOk = {script::Click(IDOK)};
+  const std::vector<uikit::ScriptStep> byCancel = {script::Click(IDCANCEL)};
+  const struct {
+    const char* what;
+    std::string file;
+    Records kept;
+  } files[] = {
+      {"capacity + 1 records", Bytes(five), four},
+      {"a trailing partial record", Bytes(two) + std::string(sizeof(TestKindRecord) - 1, '\xFF'), two},
+  };
+  const struct {
+    const char* what;
+    std::vector<uikit::ScriptStep> save;
+    Strings asked;  // before the question about the lost data
+  } saves[] = {{"OK", byOk, {}}, {"Cancel, Yes", byCancel, {kAskChanged}}};
+  for (const auto& f : files) {
+    for (const auto& save : saves) {
+      SCOPED_TRACE(std::string(f.what) + ", " + save.what);
+      Records changed = f.kept;
+      changed[1].grade = 7;
+
+      ui.Reset();
+      WriteFileBytes(PatternFile(1), f.file);
+      // No, then Cancel and No to the save question: nothing written.
+      Queue({{script::Select(kPatternCombo, 1)},
+             editor::ChangeGrade(2, "7"),
+             save.save,
+             {stillOpen},
+             {script::Click(IDCANCEL)}});
+      for (std::size_t i = 0; i < save.asked.size(); ++i) Answer(IDYES);
+      Answers({IDNO, IDNO});
+      EXPECT_EQ(editorDisp(), 0);
+      Strings boxes = save.asked;
+      boxes.push_back(kAskNotKept);
+      boxes.push_back(kAskChanged);
+      EXPECT_EQ(BoxTexts(), boxes);
+      ExpectBox(save.asked.size(), kAskNotKept, "testkindtab", MB_YESNO | MB_ICONEXCLAMATION);
+      EXPECT_EQ(ReadFileBytes(PatternFile(1)), f.file) << "byte-identical";
+      EXPECT_EQ(TemporaryFilesIn(folder.path()), Strings{});
+
+      ui.Reset();
+      // Yes writes; the next save of the file, whole now, asks nothing.
+      Queue({{script::Select(kPatternCombo, 1)}, editor::ChangeGrade(2, "7"), save.save});
+      for (std::size_t i = 0; i <= save.asked.size(); ++i) Answer(IDYES);
+      EXPECT_EQ(editorDisp(), 1);
+      boxes = save.asked;
+      boxes.push_back(kAskNotKept);
+      EXPECT_EQ(BoxTexts(), boxes);
+      EXPECT_EQ(ReadPattern(1), changed);
+      ui.Reset();
+      Queue({{script::Select(kPatternCombo, 1)}, editor::ChangeGrade(2, "8"), {script::Click(IDOK)}});
+      EXPECT_EQ(editorDisp(), 1);
+      EXPECT_EQ(BoxTexts(), Strings{});
+    }
+  }
 }
 
 // The names of the six patterns as the combo shows them, and the name that

@@ -97,6 +97,22 @@ TEST_F(EditorTest, DeleteAsksFirstAndTakesTheActiveRow) {
   EXPECT_EQ(ReadPattern(2), (Records{kPattern2[0], kPattern2[1]}));
 }
 
+// The Delete key in the grid is the delete command, question first; from
+// any other control it does nothing.
+TEST_F(EditorTest, TheDeleteKeyInTheGridDeletesTheActiveRowAfterTheQuestion) {
+  Answers({IDNO, IDYES});
+  ui.Queue({script::ClickCell(kGrid, 1, 3), script::Key(VK_DELETE),
+            Expect([](CDialog& main) { EXPECT_EQ(editor::Widths(main).size(), 3u) << "No deletes nothing"; }),
+            script::Key(VK_DELETE),
+            Expect([](CDialog& main) { EXPECT_EQ(editor::Widths(main), (Strings{"100.0", "150.0"})); }),
+            script::Inspect([](CDialog& main) { main.GetDlgItem(kPatternCombo)->SetFocus(); }), script::Key(VK_DELETE),
+            script::Click(IDOK)});
+  EXPECT_EQ(editorDisp(), 1);
+  ASSERT_EQ(ui.Log().size(), 2u) << "no question from the combo";
+  ExpectBox(0, "選択行を削除します。よろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION, kMainTitle);
+  EXPECT_EQ(ReadPattern(2), (Records{kPattern2[0], kPattern2[1]}));
+}
+
 // An empty pattern: delete and change are off, and a change asked for by
 // the context menu adds instead. A pattern without a file while no file has
 // been read since load (GetKikakuSu -1): both stay on, a change finds no row

@@ -111,7 +111,7 @@ TEST_F(EditorTest, EveryEndingAndAnswerWritesWhatTheFlagsSay) {
 // open on the changed pattern, still modified, the file keeps its old
 // contents, and EditorDisp says 1 only when a later save really wrote.
 TEST_F(EditorTest, AFailedSaveLosesNothingAndCountsAsNoSave) {
-  const std::string kSaveFailed = PatternFile(2) + "を保存できませんでした。";
+  const std::string kSaveFailed = PatternFile(2) + "を保存できませんでした。\n入出力エラーが発生しました";
   const Steps change = editor::ChangeGrade(1, "9");
   const Steps fail = {editor::FailSaves()};
   const Steps allow = {editor::AllowSaves()};

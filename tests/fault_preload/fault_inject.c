@@ -1,7 +1,7 @@
 /* A fault library of the tests, preloaded (LD_PRELOAD) into a driver of the
  * real libraries: it makes the Nth call of one of open, openat, read, write,
- * fsync, rename and close fail, once or from then on, with the error asked
- * for. It sits outside the file layer, so it proves the libraries' handling
+ * fsync, rename, close, flock and fstat fail, once or from then on, with the
+ * error asked for. It sits outside the file layer, so it proves the libraries' handling
  * of failures without trusting the layer's own seam. Calls are counted only
  * while armed, and only those made through the dynamic symbol (the C
  * library's own inner calls are not). */
@@ -11,13 +11,15 @@
 #include <fcntl.h>
 #include <stdarg.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #define FAULT_API __attribute__((visibility("default")))
 
-enum { kOpen, kOpenat, kRead, kWrite, kFsync, kRename, kClose, kCalls };
-static const char* const kNames[kCalls] = {"open", "openat", "read", "write", "fsync", "rename", "close"};
+enum { kOpen, kOpenat, kRead, kWrite, kFsync, kRename, kClose, kFlock, kFstat, kCalls };
+static const char* const kNames[kCalls] = {"open",   "openat", "read",  "write", "fsync",
+                                           "rename", "close",  "flock", "fstat"};
 
 static struct {
   int call; /* the armed call, -1 for none */
@@ -60,6 +62,9 @@ typedef ssize_t (*read_fn)(int, void*, size_t);
 typedef ssize_t (*write_fn)(int, const void*, size_t);
 typedef int (*fd_fn)(int);
 typedef int (*rename_fn)(const char*, const char*);
+typedef int (*flock_fn)(int, int);
+typedef int (*fstat_fn)(int, struct stat*);
+typedef int (*fstat64_fn)(int, struct stat64*);
 
 /* The next definition of name: the C library's (or a sanitizer's wrapper). */
 #define REAL(name, type)    \
@@ -144,4 +149,23 @@ FAULT_API int close(int fd) {
     return -1;
   }
   return real_close(fd);
+}
+
+FAULT_API int flock(int fd, int operation) {
+  REAL(flock, flock_fn);
+  if (Failing(kFlock)) return -1;
+  return real_flock(fd, operation);
+}
+
+/* fstat and fstat64 are one call on 64-bit Linux; either name counts. */
+FAULT_API int fstat(int fd, struct stat* info) {
+  REAL(fstat, fstat_fn);
+  if (Failing(kFstat)) return -1;
+  return real_fstat(fd, info);
+}
+
+FAULT_API int fstat64(int fd, struct stat64* info) {
+  REAL(fstat64, fstat64_fn);
+  if (Failing(kFstat)) return -1;
+  return real_fstat64(fd, info);
 }

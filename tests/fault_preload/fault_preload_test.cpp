@@ -1,10 +1,13 @@
 // The real H-section, pipe and PC-steel libraries with a fault library of the
-// tests preloaded: the Nth call of open, openat, read, write, fsync, rename
-// or close fails (EIO, and ENOSPC where a disk fills), once or from then on,
-// N raised until the action no longer reaches it, on every save path and
-// every read path. After each run: the old file byte-identical or the new
-// one whole, the failure reported, no temporary file left, and a file that
-// could not be read never written over by what the user does next.
+// tests preloaded: the Nth call of open, openat, read, write, fsync, rename,
+// close, flock or fstat fails (EIO, and ENOSPC where a disk fills), once or
+// from then on, N raised until the action no longer reaches it, on every save
+// path and every read path. After each run: the old file byte-identical or
+// the new one whole, the failure reported with its reason, no temporary file
+// left, and a file that could not be read never written over by what the
+// user does next. Then the calls interrupted (EINTR) once, which the
+// libraries make again, and always, which a read gives up on; and a file
+// system without flock, where a save goes on without the lock.
 //
 // main() runs the tests again under LD_PRELOAD when the fault library is not
 // loaded yet, so the test runs the same from CTest and by hand.
@@ -21,9 +24,11 @@
 #include <vector>
 
 #include "loaded_library.h"
-#include "temp_folder.h"
+#include "odd_files.h"
 #include "scripted_ui.h"
+#include "table_editor_fixture.h"
 #include "tablelib.h"
+#include "temp_folder.h"
 #include "uikit/backend.h"
 #include "uikit/grid_control.h"
 #include "uikit/grid_model.h"
@@ -52,7 +57,7 @@ Faults FindFaults() {
 }
 const Faults g_faults = FindFaults();
 
-constexpr const char* kCalls[] = {"open", "openat", "read", "write", "fsync", "rename", "close"};
+constexpr const char* kCalls[] = {"open", "openat", "read", "write", "fsync", "rename", "close", "flock", "fstat"};
 
 struct Library {
   const char* name;
@@ -104,7 +109,7 @@ struct Fault {
 
 std::string Describe(const Fault& f) {
   return std::string(f.call) + " #" + std::to_string(f.n) + (f.persistent ? " from then on" : " once") + " with " +
-         (f.error == ENOSPC ? "ENOSPC" : "EIO");
+         std::strerror(f.error);
 }
 
 class FaultPreloadTest : public ::testing::TestWithParam<Library> {
@@ -152,6 +157,16 @@ class FaultPreloadTest : public ::testing::TestWithParam<Library> {
       if (box.text.find(text) != std::string::npos) return true;
     return false;
   }
+  // Every box that holds text names a reason on the line after it.
+  bool AllWithReason(const std::string& text) const {
+    for (const auto& box : ui.Log()) {
+      const std::size_t at = box.text.find(text);
+      if (at == std::string::npos) continue;
+      const std::size_t after = at + text.size();
+      if (box.text.size() < after + 2 || box.text[after] != '\n') return false;
+    }
+    return true;
+  }
   long GridRows(CDialog& main) const {
     uikit::Window* grid = main.m_hWnd->FindChild(GetParam().grid);
     return grid && grid->grid() ? grid->grid()->model().rowCount() : -1;
@@ -187,18 +202,25 @@ class FaultPreloadTest : public ::testing::TestWithParam<Library> {
       for (bool persistent : {false, true})
         for (int error : {EIO, ENOSPC}) {
           if (error == ENOSPC && std::strcmp(call, "write") != 0 && std::strcmp(call, "fsync") != 0) continue;
-          for (int n = 1; n < 50; ++n) {
-            const Fault fault{call, n, persistent, error};
-            SCOPED_TRACE(Describe(fault));
-            Start();
-            if (::testing::Test::HasFatalFailure()) return faulted;
-            run(fault);
-            const bool hit = g_faults.hits() > 0;
-            Finish();
-            if (!hit) break;
-            ++faulted;
-          }
+          faulted += SweepOf(call, persistent, error, run);
+          if (::testing::Test::HasFatalFailure()) return faulted;
         }
+    return faulted;
+  }
+  // The same for one call, fault kind and error.
+  int SweepOf(const char* call, bool persistent, int error, const std::function<void(const Fault&)>& run) {
+    int faulted = 0;
+    for (int n = 1; n < 50; ++n) {
+      const Fault fault{call, n, persistent, error};
+      SCOPED_TRACE(Describe(fault));
+      Start();
+      if (::testing::Test::HasFatalFailure()) return faulted;
+      run(fault);
+      const bool hit = g_faults.hits() > 0;
+      Finish();
+      if (!hit) break;
+      ++faulted;
+    }
     return faulted;
   }
 
@@ -248,10 +270,11 @@ TEST_P(FaultPreloadTest, ThePatternSave) {
     } else {
       EXPECT_TRUE(now == old_bytes) << "the old file, byte for byte";
       EXPECT_TRUE(Shown(kSaveFailed)) << "the failure is reported";
+      EXPECT_TRUE(AllWithReason(kSaveFailed)) << "with its reason";
       EXPECT_FALSE(Shown(kNotDurable));
     }
   });
-  EXPECT_GE(faulted, 6) << "open, write, fsync (two), rename and close were each failed";
+  EXPECT_GE(faulted, 8) << "open, write, fsync (two), rename, close, flock and fstat were each failed";
 }
 
 // The rename dialog's OK: the name file old or new, whole.
@@ -267,6 +290,7 @@ TEST_P(FaultPreloadTest, TheNameSave) {
               script::Click(IDCANCEL).In(l.mainDialog)});
     EXPECT_EQ(EditorDisp(), 0);
     const std::string now = ReadFileBytes(File(l.nameFile));
+    EXPECT_TRUE(AllWithReason(kSaveFailed)) << "a failure names its reason";
     if (Shown(kSaveFailed)) {
       EXPECT_TRUE(now == old_bytes) << "the old file, byte for byte";
     } else {
@@ -292,6 +316,7 @@ TEST_P(FaultPreloadTest, TheCsvExport) {
               script::Inspect([](CDialog&) { g_faults.disarm(); }), script::Click(IDCANCEL).In(l.mainDialog)});
     EXPECT_EQ(EditorDisp(), 0);
     const std::string now = ReadFileBytes(csv);
+    EXPECT_TRUE(AllWithReason(kSaveFailed)) << "a failure names its reason";
     if (Shown(kSaveFailed)) {
       EXPECT_EQ(now, "old\r\n");
     } else {
@@ -374,6 +399,131 @@ TEST_P(FaultPreloadTest, TheCsvImport) {
     EXPECT_TRUE(ReadFileBytes(File(l.pattern0)) == old_bytes);
   });
   EXPECT_GE(unreadable, 2) << "the open and the read were failed";
+}
+
+// An interruption (EINTR) of any call, once, is met by calling again: the
+// pattern save goes through whichever call it hits, and says nothing.
+TEST_P(FaultPreloadTest, AnInterruptedCallIsMadeAgain) {
+  const Library& l = GetParam();
+  int interrupted = 0;
+  for (const char* call : {"open", "fstat", "fsync", "rename", "flock", "write", "read"}) {
+    interrupted += SweepOf(call, false, EINTR, [&](const Fault& fault) {
+      OpenSamples();
+      const long rows = GetKikakuSu();
+      const std::size_t record = ReadFileBytes(File(l.pattern0)).size() / std::size_t(rows);
+      ui.disarmAfter = l.mainDialog;
+      ui.Queue({script::ClickCell(l.grid, 1, 1).In(l.mainDialog), script::Click(l.deleteButton).In(l.mainDialog),
+                script::Inspect(ArmStep(fault)), script::Click(IDOK).In(l.mainDialog)});
+      EXPECT_EQ(EditorDisp(), 1);
+      EXPECT_EQ(ReadFileBytes(File(l.pattern0)).size(), record * std::size_t(rows - 1)) << "the new file, whole";
+      EXPECT_EQ(BoxTexts(), Strings{Readable("選択行を削除します。よろしいですか？")});
+    });
+  }
+  EXPECT_GE(interrupted, 6) << "each call was interrupted at least once";
+}
+
+// A read that is interrupted every time gives up within its bound: the
+// pattern file, the name file and a CSV file are reported unreadable at once,
+// never read for ever.
+TEST_P(FaultPreloadTest, AReadInterruptedForEverFails) {
+  const Library& l = GetParam();
+  Start();
+  ASSERT_EQ(SetPath(folder->path().c_str()), 1);
+  g_faults.arm("read", 1, 1, EINTR);
+  odd_files::WithinTimeLimit("SetPatan", [&] { SetPatan(0); });
+  g_faults.disarm();
+  EXPECT_TRUE(Shown(File(l.pattern0) + kUnreadable)) << "the pattern file";
+  EXPECT_EQ(GetKikakuSu(), -1);
+
+  Start();
+  g_faults.arm("read", 1, 1, EINTR);
+  odd_files::WithinTimeLimit("SetPath", [&] { SetPath(folder->path().c_str()); });
+  g_faults.disarm();
+  EXPECT_TRUE(Shown(File(l.nameFile) + kUnreadable)) << "the name file";
+
+  if (l.importButton == 0) return;
+  Start();
+  OpenSamples();
+  const long rows = GetKikakuSu();
+  WriteFileBytes(File("in.csv"), l.csvLine);
+  ui.QueueFile(File("in.csv"));
+  ui.Queue({script::Inspect([](CDialog&) { g_faults.arm("read", 1, 1, EINTR); }),
+            script::Click(l.importButton).In(l.mainDialog), script::Inspect([](CDialog&) { g_faults.disarm(); }),
+            script::Click(IDCANCEL).In(l.mainDialog)});
+  odd_files::WithinTimeLimit("the import", [&] { EditorDisp(); });
+  EXPECT_TRUE(Shown(File("in.csv") + kUnreadable)) << "the CSV file";
+  EXPECT_EQ(GetKikakuSu(), rows) << "the pattern file was never written";
+  Finish();
+}
+
+// A file system without flock (ENOLCK): the save goes on without the lock,
+// and leaves no temporary file, whether flock fails once or every time.
+TEST_P(FaultPreloadTest, WithoutFlockTheSaveGoesOn) {
+  const Library& l = GetParam();
+  for (const bool persistent : {false, true}) {
+    SCOPED_TRACE(persistent ? "every flock fails" : "one flock fails");
+    Start();
+    OpenSamples();
+    const long rows = GetKikakuSu();
+    const std::size_t record = ReadFileBytes(File(l.pattern0)).size() / std::size_t(rows);
+    ui.disarmAfter = l.mainDialog;
+    ui.Queue({script::ClickCell(l.grid, 1, 1).In(l.mainDialog), script::Click(l.deleteButton).In(l.mainDialog),
+              script::Inspect(ArmStep({"flock", 1, persistent, ENOLCK})), script::Click(IDOK).In(l.mainDialog)});
+    EXPECT_EQ(EditorDisp(), 1);
+    EXPECT_GT(g_faults.hits(), 0) << "flock was called, and failed";
+    EXPECT_EQ(ReadFileBytes(File(l.pattern0)).size(), record * std::size_t(rows - 1));
+    EXPECT_EQ(BoxTexts(), Strings{Readable("選択行を削除します。よろしいですか？")});
+    Finish();
+  }
+}
+
+// A read error anywhere in a 10,000-line CSV file (the Nth read failing
+// once, N raised until the file's reads are past) imports nothing:
+// the entries, the modified flag (OK then writes nothing) and the pattern
+// file are as they were, and the message names the reason.
+TEST_P(FaultPreloadTest, ACsvFileThatCannotBeReadToItsEndImportsNothing) {
+  const Library& l = GetParam();
+  if (l.csvLine == nullptr) GTEST_SKIP() << "no CSV import";
+  std::string csv;
+  for (int i = 0; i < 10000; ++i) csv += l.csvLine;
+  int failed = 0;
+  for (int n = 1; n < 50; ++n) {
+    SCOPED_TRACE("read #" + std::to_string(n) + " fails");
+    Start();
+    OpenSamples();
+    const std::string old_bytes = ReadFileBytes(File(l.pattern0));
+    WriteFileBytes(File("big.csv"), csv);
+    ui.QueueFile(File("big.csv"));
+    Strings before, after;
+    bool hit = false;
+    ui.Queue({script::Inspect([&](CDialog& main) {
+                before = editor_view::Column(main, l.grid, 1);
+                Arm({"read", n, false, EIO});
+              }),
+              script::Click(l.importButton).In(l.mainDialog), script::Inspect([&](CDialog& main) {
+                hit = g_faults.hits() > 0;
+                g_faults.disarm();
+                after = editor_view::Column(main, l.grid, 1);
+              }),
+              script::Click(IDOK).In(l.mainDialog)});
+    const int saved = EditorDisp();
+    // Once N is past the file's reads, the fault meets whatever reads next
+    // (or nothing), and the file is imported whole.
+    const bool unreadable = Shown(File("big.csv") + kUnreadable);
+    if (unreadable) {
+      ++failed;
+      EXPECT_TRUE(hit);
+      EXPECT_EQ(after, before) << "the entries as they were";
+      EXPECT_EQ(saved, 0) << "still unmodified: OK wrote nothing";
+      EXPECT_TRUE(ReadFileBytes(File(l.pattern0)) == old_bytes);
+      EXPECT_TRUE(Shown(File("big.csv") + kUnreadable + "\n入出力エラーが発生しました")) << "with its reason";
+    } else {
+      EXPECT_EQ(saved, 1) << "read whole, the file is imported and saved";
+    }
+    Finish();
+    if (!unreadable) break;
+  }
+  EXPECT_GE(failed, 3) << "the file takes several reads, and each was failed";
 }
 
 }  // namespace

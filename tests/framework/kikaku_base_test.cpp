@@ -227,7 +227,8 @@ TEST_F(KikakuBaseTest, FailedWriteKeepsTheOldFileAndIsReported) {
       break;
     }
     ASSERT_EQ(Boxes().size(), 1u) << "fault at operation " << n;
-    EXPECT_EQ(Readable(Boxes()[0].text), Readable(folder.File("TData0.ktb") + "を保存できませんでした。"));
+    EXPECT_EQ(Readable(Boxes()[0].text),
+              Readable(folder.File("TData0.ktb") + "を保存できませんでした。\n入出力エラーが発生しました"));
     ui.ClearLog();
     const std::string now = folder.Read("TData0.ktb");
     // Before the rename the old table is whole; after it (folder sync) the new one is.

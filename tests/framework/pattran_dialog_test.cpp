@@ -74,14 +74,14 @@ TEST_F(PattranDialogTest, CancellingTheNameEditorLeavesTheLineAndItsSelection) {
               EXPECT_EQ(Selection(dialog), 3);
             }),
             script::Click(kChange), script::Type(kName, "dropped too"), script::CloseBox().In(kEditor),
-            script::Inspect([](CDialog& dialog) { EXPECT_EQ(Lines(dialog)[3], "d"); }), script::Enter().In(kList)});
+            script::Inspect([](CDialog& dialog) { EXPECT_EQ(Lines(dialog)[3], "d"); }), script::Click(IDOK).In(kList)});
   EXPECT_EQ(names.DoModal(), IDOK);
   EXPECT_EQ(names.GetName(3), "d");
 }
 
 TEST_F(PattranDialogTest, RenamingToEmptyWritesAnEmptyLine) {
   ui.Queue({script::Select(kLines, 3), script::Click(kChange), script::Type(kName, ""), script::Enter().In(kEditor),
-            script::Enter().In(kList)});
+            script::Click(IDOK).In(kList)});
   EXPECT_EQ(names.DoModal(), IDOK);
   EXPECT_EQ(names.GetName(3), "");
   EXPECT_EQ(folder.Read("N.ktb"), Rewritten(""));
@@ -116,7 +116,7 @@ TEST_F(PattranDialogTest, TheNameEditorTakesAtMost40Bytes) {
   };
   for (const Case& c : cases) {
     ui.Queue({script::Select(kLines, 0), script::Click(kChange), script::Type(kName, c.typed), script::Enter(),
-              script::Enter()});
+              script::Click(IDOK)});
     ASSERT_EQ(names.DoModal(), IDOK);
     EXPECT_EQ(names.GetName(0).str(), c.kept) << Readable(c.typed);
     EXPECT_LE(names.GetName(0).GetLength(), CPattranOp::kMaxNameBytes);
@@ -128,7 +128,7 @@ TEST_F(PattranDialogTest, ALongNameFromTheFileSurvivesAConfirmedEdit) {
   // whole and gives it back whole, although a user could not type it.
   folder.Write("N.ktb", std::string(48, 'q') + "\n");
   names.Load(folder.path().c_str(), "N.ktb");
-  ui.Queue({script::Click(kChange), script::Enter().In(kEditor), script::Enter().In(kList)});
+  ui.Queue({script::Click(kChange), script::Enter().In(kEditor), script::Click(IDOK).In(kList)});
   names.DoModal();
   EXPECT_EQ(names.GetName(0).str(), std::string(48, 'q'));
 }
@@ -149,7 +149,7 @@ TEST_F(PattranDialogTest, ANameFileThatCannotBeWrittenIsReportedAndTheNamesStayC
             script::Inspect([](CDialog&) { uikit::file_faults::FailOperation(1, true); }), script::Enter()});
   EXPECT_EQ(names.DoModal(), IDOK);
   uikit::file_faults::Clear();
-  ExpectBox(0, folder.File("N.ktb") + "を保存できませんでした。", "testtab", MB_OK);
+  ExpectBox(0, folder.File("N.ktb") + "を保存できませんでした。\n入出力エラーが発生しました", "testtab", MB_OK);
   EXPECT_EQ(Boxes()[0].ownerTitle, "パターン名変更");
   EXPECT_EQ(names.GetName(3), "new");
   EXPECT_EQ(folder.Read("N.ktb"), kFile);

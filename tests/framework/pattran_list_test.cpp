@@ -120,7 +120,7 @@ TEST_F(PattranListTest, FailedSaveIsReportedAndTheOldFileStays) {
   uikit::file_faults::FailOperation(1, true);
   EXPECT_FALSE(list.Save());
   uikit::file_faults::Clear();
-  ExpectBox(0, folder.File("N.ktb") + "を保存できませんでした。", "", MB_OK);
+  ExpectBox(0, folder.File("N.ktb") + "を保存できませんでした。\n入出力エラーが発生しました", "", MB_OK);
   EXPECT_EQ(folder.Read("N.ktb"), "old\n");
   EXPECT_EQ(list.GetName(1), "ﾊﾟﾀｰﾝB");
 }

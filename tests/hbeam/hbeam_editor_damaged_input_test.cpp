@@ -126,6 +126,52 @@ TEST_F(HBeamDamagedInputTest, DamagedPatternFilesShowTheirWholeRecordsOnASwitch)
   }
 }
 
+// The library reads its patterns straight into its storage: one with more
+// sections than it keeps, or with a partial last record, is never cut
+// without a question. No leaves the file byte-identical; Yes writes the
+// sections the editor holds.
+TEST_F(HBeamDamagedInputTest, ASaveOverSectionsTheTableCouldNotKeepAsksFirst) {
+  constexpr std::size_t kCapacity = 100;  // sections of one pattern
+  const std::string jis = folder.Read("Hkou0.ktb");
+  ASSERT_GE(jis.size(), 3 * sizeof(HBeamRecord));
+  std::string overfull;
+  while (overfull.size() < (kCapacity + 1) * sizeof(HBeamRecord)) overfull += jis;
+  overfull.resize((kCapacity + 1) * sizeof(HBeamRecord));
+  const struct {
+    const char* what;
+    std::string file;
+    std::size_t kept;
+  } cases[] = {
+      {"capacity + 1 sections", overfull, kCapacity},
+      {"a partial last record", jis.substr(0, 3 * sizeof(HBeamRecord) + 5), 3},
+  };
+  const std::string ask =
+      folder.File("Hkou1.ktb") + "には読み込めなかったデータがあります。保存すると失われます。保存しますか？";
+  for (const auto& c : cases) {
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::string(c.what) + (answer == IDYES ? ", Yes" : ", No"));
+      ui.Reset();
+      folder.Write("Hkou1.ktb", c.file);
+      ui.Queue({script::Select(kPatternCombo, kNoFilePattern), script::ClickCell(kGrid, 1, 1), script::Click(kDelete),
+                script::Click(IDOK)});
+      Answers({IDYES, answer});  // the deletion, then the question
+      if (answer == IDNO) {
+        ui.Queue(script::Click(IDCANCEL));
+        Answer(IDNO);  // and the save question on the way out
+      }
+      EXPECT_EQ(editorDisp(), answer == IDYES ? 1 : 0);
+      EXPECT_EQ(BoxTexts().size(), answer == IDYES ? 2u : 3u);
+      EXPECT_EQ(BoxTexts().at(1), ask);
+      const std::string now = folder.Read("Hkou1.ktb");
+      if (answer == IDNO) {
+        EXPECT_TRUE(now == c.file) << "byte-identical";
+      } else {
+        EXPECT_EQ(now.size(), (c.kept - 1) * sizeof(HBeamRecord)) << "the sections the editor held";
+      }
+    }
+  }
+}
+
 TEST_F(HBeamDamagedInputTest, DamagedNameFilesGiveBoundedNamesInTheCombo) {
   Strings oneByte = {std::string(1, kLeadByte)};
   for (char letter = 'B'; letter < 'A' + kPatterns; ++letter) oneByte.push_back(std::string("ﾊﾟﾀｰﾝ") + letter);

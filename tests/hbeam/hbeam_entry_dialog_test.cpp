@@ -37,7 +37,7 @@ TEST_F(HBeamEditorTest, AnAddCalculatedFromTheDimensionsStoresTheLibrarysFormula
                      EXPECT_EQ(Text(edit, kIxEdit), "1810");
                      for (const InputControl& input : kInputControls) EXPECT_NE(Text(edit, input.id), "") << input.id;
                    }),
-                   script::Enter().In(kEditDialog),
+                   script::Click(IDOK).In(kEditDialog),
                    Expect([](CDialog& main) {
                      EXPECT_EQ(hbeam_editor::Column(main, 1), (Strings{"200\x81\x7E" "100"}));
                      EXPECT_EQ(hbeam_editor::Column(main, 6), (Strings{" 8"}));
@@ -135,7 +135,7 @@ TEST_F(HBeamEditorTest, OkNeedsEveryFieldAndFocusesTheFirstEmptyOneInDataOrder) 
   Answers({IDYES, IDOK});
   Queue({{script::Click(kAdd)},
                   hbeam_editor::Type({{kHEdit, "200"}, {kBEdit, "100"}, {kT1Edit, "5.5"}, {kT2Edit, "8"}, {kREdit, "8"}}),
-                  {script::Click(kCalc).In(kEditDialog), script::Enter().In(kEditDialog),
+                  {script::Click(kCalc).In(kEditDialog), script::Click(IDOK).In(kEditDialog),
                    Expect([](CDialog& edit) {
                      EXPECT_EQ(edit.GetTemplateId(), kEditDialog) << "the dialog stays open";
                      EXPECT_EQ(FocusId(edit), kYobinaHEdit);

@@ -191,7 +191,7 @@ TEST_F(HBeamEditorTest, EditorDispRunsASessionEndToEnd) {
   Answers({IDYES, IDYES});  // the calculation, then the save offer on the pattern switch
   Queue({{script::Click(kAdd)},
                   hbeam_editor::TypeH200x100(),
-                  {script::Click(kCalc).In(kEditDialog), script::Enter().In(kEditDialog),
+                  {script::Click(kCalc).In(kEditDialog), script::Click(IDOK).In(kEditDialog),
                    script::Click(kFirstHeader), script::Select(kSelectList, 1).In(kSelectDialog),
                    script::Click(IDOK).In(kSelectDialog),
                    Expect([](CDialog& main) { EXPECT_EQ(Column(main, 1), (Strings{k200x100})); }),

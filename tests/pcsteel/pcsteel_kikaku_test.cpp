@@ -2,6 +2,7 @@
 // the duplicate test, find, add, store and sort.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,30 @@ TEST_F(PCSteelKikakuTest, ReadRoundsAndWritingKeepsTheRoundedValues) {
 
 // A name field that holds no NUL (a damaged or foreign file) ends at byte 259:
 // nothing that reads the name goes into the numbers behind it.
+// The rounding of a record read from a file skips f8_45's decimal work for
+// values already at their unit; it must give f8_45's bytes for every value:
+// at the unit, one ulp beside it, halves, zeros of both signs, huge and
+// non-finite values.
+TEST(PCSteelRoundTest, EveryValueRoundsAsF845Does) {
+  std::vector<double> values = {0.0,   -0.0,       0.05,  -0.05,        0.15,     2.5,       -2.5,    1e14,
+                                -1e14, 1e15 + 0.5, 1e300, std::nan(""), INFINITY, -INFINITY, 4.9e-324};
+  for (long long k : {1LL, 7LL, 987LL, 1327LL, 183000LL, 99999999LL, 123456789012345LL, 999999999999999LL})
+    for (double scale : {1.0, 10.0, 100.0})
+      for (double sign : {1.0, -1.0}) {
+        const double v = sign * double(k) / scale;
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
+      }
+  for (double v : values) {
+    PCSteelRecord rec{};
+    rec.A = rec.Tus = rec.Tys = v;
+    CPCSteelKikaku::RoundKikaku(&rec);
+    const double a = f8_45(v, 0.1), whole = f8_45(v, 1.0);
+    EXPECT_EQ(std::memcmp(&rec.A, &a, sizeof a), 0) << v;
+    EXPECT_EQ(std::memcmp(&rec.Tus, &whole, sizeof whole), 0) << v;
+    EXPECT_EQ(std::memcmp(&rec.Tys, &whole, sizeof whole), 0) << v;
+  }
+}
+
 TEST_F(PCSteelKikakuTest, NameFieldWithoutNulEndsAtByte259) {
   PCSteelRecord raw = Entry("", 10, 100, 100);
   std::memset(raw.yobina, '9', sizeof raw.yobina);

@@ -1,13 +1,15 @@
-// FIFOs, folders and sockets in a table file's place, and the time limit.
+// FIFOs, folders, sockets and devices in a table file's place, and the time
+// limit.
 #include "odd_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#if !defined(_WIN32)
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 #include <atomic>
 #include <condition_variable>
@@ -20,33 +22,6 @@
 #include <thread>
 
 namespace odd_files {
-
-const char* Name(Kind kind) {
-  switch (kind) {
-    case Kind::Fifo: return "FIFO";
-    case Kind::Folder: return "folder";
-    case Kind::Socket: return "socket";
-  }
-  return "?";
-}
-
-#if defined(_WIN32)
-
-// Windows folders hold neither FIFOs nor sockets: All() names only folders there.
-void Remove(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-void Make(Kind kind, const std::string& path) {
-  Remove(path);
-  ASSERT_EQ(kind, Kind::Folder) << Name(kind) << " on Windows";
-  std::error_code error;
-  ASSERT_TRUE(std::filesystem::create_directory(path, error)) << path << ": " << error.message();
-}
-
-#else
-
 namespace {
 
 std::map<std::string, int>& Sockets() {
@@ -55,6 +30,35 @@ std::map<std::string, int>& Sockets() {
 }
 
 }  // namespace
+
+const char* Name(Kind kind) {
+  switch (kind) {
+    case Kind::Fifo: return "FIFO";
+    case Kind::Folder: return "folder";
+    case Kind::Socket: return "socket";
+    case Kind::Device: return "device";
+  }
+  return "?";
+}
+
+// The numbers of /dev/null: a device that does no harm if anything opened it.
+constexpr unsigned kNullMajor = 1;
+constexpr unsigned kNullMinor = 3;
+
+std::vector<Kind> AllHere() {
+  static const bool devices = [] {
+    char folder[] = "/tmp/odd_files.XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return false;
+    const std::string probe = std::string(folder) + "/device";
+    const bool made = ::mknod(probe.c_str(), S_IFCHR | 0666, makedev(kNullMajor, kNullMinor)) == 0;
+    ::unlink(probe.c_str());
+    ::rmdir(folder);
+    return made;
+  }();
+  std::vector<Kind> kinds = All();
+  if (devices) kinds.push_back(Kind::Device);
+  return kinds;
+}
 
 void Remove(const std::string& path) {
   auto socket = Sockets().find(path);
@@ -75,6 +79,10 @@ void Make(Kind kind, const std::string& path) {
     case Kind::Folder:
       ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path << ": " << std::strerror(errno);
       break;
+    case Kind::Device:
+      ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, makedev(kNullMajor, kNullMinor)), 0)
+          << path << ": " << std::strerror(errno);
+      break;
     case Kind::Socket: {
       sockaddr_un address{};
       address.sun_family = AF_UNIX;
@@ -90,7 +98,21 @@ void Make(Kind kind, const std::string& path) {
   }
 }
 
-#endif
+Standing StandingAt(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return {};
+  return {info.st_mode & S_IFMT, info.st_ino, info.st_rdev};
+}
+
+bool RewriteInPlace(const std::string& path, const std::string& bytes) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ::_exit(fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()) ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 void WithinTimeLimit(const std::string& what, const std::function<void()>& call, std::chrono::milliseconds limit) {
   std::mutex mutex;

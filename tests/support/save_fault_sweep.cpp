@@ -45,6 +45,11 @@ struct Fault {
 
 const char* ErrorName(int error) { return error == ENOSPC ? "ENOSPC" : error == EIO ? "EIO" : "other"; }
 
+// The reason line of the failure box for the errors the sweep injects.
+std::string Reason(int error) {
+  return error == ENOSPC ? "ディスクの空き容量が不足しています" : "入出力エラーが発生しました";
+}
+
 // Compared whole; a pattern file is binary and too long to print.
 void ExpectBytes(const std::string& path, const std::string& expected, const char* what) {
   const std::string now = ReadFileBytes(path);
@@ -68,12 +73,12 @@ class RunScript {
   // One attempt at the save; a failing one ends with the failure box, one
   // whose folder sync alone failed with the box that says the file was
   // written but may not be durable.
-  void Attempt(const Act& act, bool writes, bool durable = true) {
+  void Attempt(const Act& act, bool writes, bool durable = true, int error = EIO) {
     Add(act);
     if (m_path.fileAnswers) m_path.fileAnswers(*m_editor.ui, writes);
     if (!writes || !durable) {
       m_editor.ui->QueueAnswer(IDOK);
-      m_boxes.push_back(writes ? NotDurableText() : FailureText());
+      m_boxes.push_back(writes ? NotDurableText() : FailureText() + "\n" + Reason(error));
     }
   }
   // After a failure: the editor open on the change, the file as expected, no temporary file.
@@ -88,6 +93,7 @@ class RunScript {
       EXPECT_EQ(TemporaryFilesIn(editor.folder), std::vector<std::string>{}) << "no temporary file is left";
     }));
   }
+  // The failure box's first line; the next one names the reason.
   std::string FailureText() const { return m_path.file + "を保存できませんでした。"; }
   std::string NotDurableText() const {
     return m_path.file + "は保存しましたが、ディスクへの書き込みを確定できませんでした。";
@@ -110,9 +116,10 @@ void ExpectRunEnd(const Editor& editor, const SavePath& path, const RunScript& r
   std::vector<std::string> shown, expected;
   for (const auto& box : editor.ui->Log()) {
     shown.push_back(Readable(box.text));
-    if (box.text == run.FailureText() || box.text == run.NotDurableText()) {
+    const bool failure = box.text.rfind(run.FailureText(), 0) == 0;
+    if (failure || box.text == run.NotDurableText()) {
       EXPECT_EQ(box.caption, editor.module) << "the class library's box";
-      EXPECT_EQ(box.style, UINT(box.text == run.FailureText() ? MB_OK : MB_OK | MB_ICONEXCLAMATION));
+      EXPECT_EQ(box.style, UINT(failure ? MB_OK : MB_OK | MB_ICONEXCLAMATION));
     }
   }
   for (const auto& text : run.Boxes()) expected.push_back(Readable(text));
@@ -134,11 +141,13 @@ int Sweep(const Editor& editor, const SavePath& path) {
   };
 
   // The clean save: what it writes, how many operations it makes, the bits it keeps.
-  Start();
-  if (::testing::Test::HasFatalFailure()) return 0;
+  // Before the editor reads the file: a change of mode moves its change
+  // time, which the save would take for another program's change.
 #if !defined(_WIN32)  // Windows files have no permission bits
   EXPECT_EQ(::chmod(path.file.c_str(), kOddMode), 0) << path.file;
 #endif
+  Start();
+  if (::testing::Test::HasFatalFailure()) return 0;
   const std::string old_bytes = ReadFileBytes(path.file);
   int operations = -1;
   RunScript clean(editor, path);
@@ -180,11 +189,11 @@ int Sweep(const Editor& editor, const SavePath& path) {
     RunScript run(editor, path);
     run.Add(editor.change);
     run.Do([fault] { uikit::file_faults::FailOperation(fault.n, fault.persistent, fault.error); });
-    run.Attempt(path.save, !fails, !reached);
+    run.Attempt(path.save, !fails, !reached, fault.error);
     if (fails) {
       run.ExpectKept(&old_bytes, "the old contents");
       if (fault.persistent) {
-        run.Attempt(retry, false);  // the fault stays: the user's retry fails too
+        run.Attempt(retry, false, true, fault.error);  // the fault stays: the user's retry fails too
         run.ExpectKept(&old_bytes, "the old contents");
         run.Do([] { uikit::file_faults::Clear(); });
       }

@@ -3,8 +3,8 @@
 // call in turn: the user's change, then the save with the file layer's Nth
 // operation failing (once, or from then on; EIO, and ENOSPC for a write) for
 // N = 1, 2, ... until the save goes through. After every failure the box has
-// said so, the editor is still open on the change, the old file is whole and
-// no temporary file is left; a save without the fault then writes the change
+// said so with the reason (its second line), the editor is still open on the
+// change, the old file is whole and no temporary file is left; a save without the fault then writes the change
 // and the editor reports a save. A failure of the folder sync alone, after
 // the rename, is a save that says it may not be durable. The clean save also proves that the replaced file
 // keeps its permission bits.

@@ -4,6 +4,8 @@
 // end a dialog, a mnemonic, check and radio buttons, the grid's double click
 // and its context menu, and message boxes answered by their buttons.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include "pattran_list.h"
 #include "pattran_op.h"
@@ -107,6 +110,33 @@ TEST_F(InputTest, TheNumericEditKeepsEveryKeystrokeAndFoldsOnlyFullWidthForms) {
       dialog.GetDlgItemText(c.control, held);
       EXPECT_EQ(held, c.shown) << "the model holds what the widget shows";
     }
+    QTest::keyClick(widget, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Under X there may be no bell: a keystroke or a paste that a "CString"
+// field refuses at its byte limit says so in a tip at the field.
+TEST_F(InputTest, AKeystrokeOrPasteRefusedAtTheByteLimitShowsATip) {
+  TestDialog dialog;
+  WhenRunning([&] {
+    QWidget* widget = ActiveModal();
+    ASSERT_NE(widget, nullptr);
+    auto* edit = Control<QLineEdit>(widget, kName);
+    ASSERT_NE(edit, nullptr);
+    QToolTip::hideText();
+    TypeOver(edit, "abcdefghij");
+    EXPECT_FALSE(QToolTip::isVisible()) << "ten bytes fit";
+    TypeKeys(edit, "k");
+    EXPECT_EQ(edit->text(), "abcdefghij");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), Shown("10バイトまでです"));
+    QToolTip::hideText();
+    TypeOver(edit, "abc");
+    QGuiApplication::clipboard()->setText(Shown("ＡＢＣＤＥ"));  // ten more bytes
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "abc") << "the paste that would overflow is refused whole";
+    EXPECT_EQ(QToolTip::text(), Shown("10バイトまでです"));
     QTest::keyClick(widget, Qt::Key_Escape);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);

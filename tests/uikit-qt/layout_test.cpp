@@ -198,6 +198,26 @@ void ExpectNoOverlaps(const std::vector<std::pair<QWidget*, std::string>>& focus
   }
 }
 
+// No control stands on a group box's frame: a button, an edit, a check box
+// is clear of the box or inside its frame (the caption's line at the top,
+// the etched line around), by a pixel at least.
+void ExpectNoControlOnAGroupFrame(QWidget* dialog, const std::string& where) {
+  const auto children = dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* group : children) {
+    auto* box = qobject_cast<QGroupBox*>(group);
+    if (!box || !box->isVisible()) continue;
+    const QRect frame = box->geometry();
+    const QRect inside = frame.adjusted(3, QFontMetrics(box->font()).height(), -3, -3);
+    for (QWidget* widget : children) {
+      if (widget == box || widget->focusPolicy() == Qt::NoFocus || !widget->isVisible()) continue;
+      if (!frame.adjusted(-1, -1, 1, 1).intersects(widget->geometry())) continue;
+      EXPECT_TRUE(inside.contains(widget->geometry()))
+          << where << ": control " << Utf8(widget->objectName()) << " stands on the frame of group box \""
+          << Utf8(box->title()) << "\"";
+    }
+  }
+}
+
 // The controls of a dialog's widget that take the focus, shown, named for messages.
 std::vector<std::pair<QWidget*, std::string>> FocusableControls(QWidget* dialog, const std::string& where) {
   std::vector<std::pair<QWidget*, std::string>> focusable;
@@ -230,6 +250,7 @@ void CheckDialog(const uikit::Module& module, const uikit::DialogTemplate& dialo
     if (widget->focusPolicy() != Qt::NoFocus && child->visible()) focusable.emplace_back(widget, where);
   }
   ExpectNoOverlaps(focusable, dialog_template.font);
+  ExpectNoControlOnAGroupFrame(top, name);
   // Only a table editor grows; every other dialog keeps its template's size.
   const bool has_grid = std::any_of(dialog.m_hWnd->children().begin(), dialog.m_hWnd->children().end(),
                                     [](const auto& child) { return child->kind() == uikit::ControlKind::Grid; });

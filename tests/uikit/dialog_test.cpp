@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "test_dialogs.h"
+#include "uikit/input.h"
 #include "uikit/message_box.h"
+#include "uikit/messages.h"
 #include "uikit/window.h"
 
 using namespace test_ids;
@@ -40,6 +42,56 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonWhateverItsId) {
   EXPECT_EQ(dialog.DoModal(), 42);
 }
 
+// A dialog that only records the buttons clicked (WM_COMMAND with BN_CLICKED).
+class ClickRecorder : public CDialog {
+ public:
+  explicit ClickRecorder(UINT template_id) : CDialog(template_id) {}
+  std::vector<int> clicked;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    if (HIWORD(wParam) == BN_CLICKED) clicked.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+};
+
+// Which button Enter presses from each kind of focused control: the focused
+// push button while it has the focus, otherwise the template's default
+// button; a focused grid keeps Enter. Dialog 100 stands for a main editor
+// (a grid, a combo, buttons, OK the default), dialog 100's other controls
+// and dialog 300 for an entry dialog (edits, a check box, a radio group, a
+// default button that is not OK).
+struct EnterCase {
+  UINT dialog;
+  int focus;    // 0: nothing has the focus
+  int pressed;  // 0: no button
+};
+const EnterCase kEnterCases[] = {
+    {kMain, kNumber, IDOK},  {kMain, kName, IDOK},         {kMain, kCheck, IDOK},  {kMain, kRadioA, IDOK},
+    {kMain, kList, IDOK},    {kMain, kCombo, IDOK},        {kMain, kGrid, 0},      {kMain, kInner, kInner},
+    {kMain, IDOK, IDOK},     {kMain, IDCANCEL, IDCANCEL},  {kMain, 0, IDOK},       {kPlain, kGo, kGo},
+    {kPlain, IDOK, IDOK},    {kPlain, 0, kGo},
+};
+
+TEST_F(DialogTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
+  for (const EnterCase& c : kEnterCases) {
+    SCOPED_TRACE("dialog " + std::to_string(c.dialog) + ", focus on " + std::to_string(c.focus));
+    ClickRecorder dialog(c.dialog);
+    ASSERT_TRUE(dialog.Create(c.dialog, nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    uikit::Window& window = *dialog.m_hWnd;
+    window.SetFocus(c.focus ? window.FindChild(c.focus) : nullptr);
+    const uikit::Window* shown_default = uikit::input::DefaultButton(window);
+    EXPECT_TRUE(uikit::input::PressKey(window, VK_RETURN));
+    EXPECT_EQ(dialog.clicked, c.pressed ? std::vector<int>{c.pressed} : std::vector<int>{});
+    if (c.pressed) {
+      ASSERT_NE(shown_default, nullptr);
+      EXPECT_EQ(shown_default->id(), c.pressed) << "the button drawn as the default is the one Enter presses";
+    }
+    dialog.DestroyWindow();
+  }
+}
+
 TEST_F(DialogTest, ADialogWithoutCloseBoxTakesNoCloseBox) {
   CollectFailures();
   PlainDialog dialog;
@@ -62,7 +114,7 @@ TEST_F(DialogTest, ModalRunsNestAndStepsActOnTheTopMostDialog) {
               EXPECT_EQ(dialog.innerText, "typed");
             }),
             script::Click(kInner), script::Type(kInnerText, "dropped"), script::Escape(),
-            script::Enter().In(kMain)});
+            script::Click(IDOK).In(kMain)});
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.innerResult, IDCANCEL);
   EXPECT_EQ(dialog.innerText, "start") << "a cancelled dialog exchanges nothing back";

@@ -62,10 +62,14 @@ TEST_F(FileLayerWin32Test, AFolderOrADeviceNameIsNoTable) {
   FileError error;
   EXPECT_FALSE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "new", 3, &error));
   EXPECT_EQ(error.op, FileOp::Rename);
+  EXPECT_EQ(error.error, uikit::kNotRegularFile);
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("T0.ktb")));
   EXPECT_FALSE(ReplaceFileContents(folder.File("NUL").c_str(), "new", 3, &error));
   EXPECT_EQ(error.error, uikit::kNotRegularFile);
   EXPECT_EQ(Read(folder.File("missing.ktb")), "<" + std::to_string(ENOENT) + ">");
+  EXPECT_FALSE(ReplaceFileContents(folder.File("no folder/T0.ktb").c_str(), "new", 3, &error));
+  EXPECT_EQ(error.op, FileOp::CreateTemp);
+  EXPECT_EQ(error.error, uikit::kFolderMissing);
 }
 
 // Windows refuses to move a file over one that another program holds open;
@@ -94,7 +98,7 @@ TEST_F(FileLayerWin32Test, AReadOnlyFileIsNeverReplaced) {
   FileError error;
   EXPECT_FALSE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "new", 3, &error));
   EXPECT_EQ(error.op, FileOp::Rename);
-  EXPECT_EQ(error.error, EACCES);
+  EXPECT_EQ(error.error, uikit::kReadOnlyFile);
   EXPECT_EQ(Read(folder.File("T0.ktb")), "old");
   EXPECT_TRUE(win32_files::IsReadOnly(folder.File("T0.ktb")));
   ASSERT_TRUE(win32_files::SetReadOnly(folder.File("T0.ktb"), false));
@@ -120,7 +124,8 @@ TEST_F(FileLayerWin32Test, AFolderWithAJapaneseNameWorksWhateverTheAnsiCodePage)
   EXPECT_TRUE(ReplaceFileContents(file.c_str(), "second", 6, nullptr, &identity));
   EXPECT_EQ(Read(file), "second");
   std::vector<std::filesystem::path> names;
-  for (const auto& entry : std::filesystem::directory_iterator(japanese_folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(japanese_folder))
+    names.push_back(entry.path().filename());
   EXPECT_EQ(names, std::vector<std::filesystem::path>{std::filesystem::u8path("\xE8\xA1\xA8.ktb")});
 }
 
@@ -136,6 +141,14 @@ TEST_F(FileLayerWin32Test, AFileChangedSinceItWasReadIsNotReplaced) {
   EXPECT_FALSE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "mine", 4, &error, &identity));
   EXPECT_EQ(error.op, FileOp::Unchanged);
   EXPECT_EQ(Read(folder.File("T0.ktb")), "another program's");
+  // What a save wrote is what the next save expects: the identity taken
+  // after the move (Wine tells the moved file's handle volume serial 0).
+  FileIdentity written;
+  ASSERT_TRUE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "mine", 4, nullptr, nullptr, &written));
+  ASSERT_EQ(uikit::ReadFileStart(folder.File("T0.ktb").c_str(), buffer, sizeof buffer, &size, &identity).status,
+            ReadStatus::Read);
+  EXPECT_EQ(written, identity);
+  EXPECT_TRUE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "mine again", 10, &error, &written));
   // Read as missing, created meanwhile: another program's too.
   const FileIdentity none;
   folder.Write("T1.ktb", "theirs");
@@ -165,7 +178,7 @@ TEST_F(FileLayerWin32Test, OnlyTheTemporariesOfDeadWritersGo) {
 // Windows: the move was written through) leaves the new file in place.
 TEST_F(FileLayerWin32Test, AFailureAtEveryStepLeavesTheOldOrTheNewFileWhole) {
   const std::string file = folder.File("T0.ktb");
-  const FileOp steps[] = {FileOp::CreateTemp, FileOp::Write, FileOp::Sync,
+  const FileOp steps[] = {FileOp::CreateTemp, FileOp::Write,  FileOp::Sync,
                           FileOp::Close,      FileOp::Rename, FileOp::SyncFolder};
   for (int n = 1; n <= int(std::size(steps)); ++n) {
     SCOPED_TRACE(n);

@@ -104,6 +104,7 @@ TEST(FileReadTest, OnlyTheStartIsReadAndTheIdentityIsTheWholeFile) {
   EXPECT_EQ(identity.inode, info.st_ino);
   EXPECT_EQ(identity.device, info.st_dev);
   EXPECT_EQ(identity.modifiedNs, info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec);
+  EXPECT_EQ(identity.changedNs, info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec);
 
   // The same file read again is the same; rewritten, another.
   FileIdentity again;
@@ -113,6 +114,21 @@ TEST(FileReadTest, OnlyTheStartIsReadAndTheIdentityIsTheWholeFile) {
   Read(folder.File("table"), nullptr, &again);
   EXPECT_NE(again, identity);
   EXPECT_EQ(FileIdentity{}, FileIdentity{}) << "two missing files are alike";
+}
+
+// A file shorter than the buffer is read to the size it had when opened; a
+// regular file whose size says 0 (as every file of /proc) is read to its end.
+TEST(FileReadTest, AFileIsReadToItsSizeOrToItsEndWhenItShowsNone) {
+  TempFolder folder;
+  folder.Write("short", "records");
+  std::string bytes;
+  ASSERT_EQ(Read(folder.File("short"), &bytes).status, ReadStatus::Read);
+  EXPECT_EQ(bytes, "records");
+  FileIdentity identity;
+  ASSERT_EQ(Read("/proc/self/status", &bytes, &identity).status, ReadStatus::Read);
+  EXPECT_EQ(identity.size, 0);
+  EXPECT_EQ(bytes.substr(0, 5), "Name:");
+  EXPECT_EQ(bytes.size(), 64u) << "as much as the buffer takes";
 }
 
 TEST(FileReadTest, TheStreamReadsLinesAndRefusesWhatIsNoFile) {

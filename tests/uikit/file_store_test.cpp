@@ -1,10 +1,11 @@
-// Tests of ReplaceFileContents: modes, exact contents, bad paths, and a failure
-// injected at every one of its system calls in turn.
+// Tests of ReplaceFileContents: modes, exact contents, bad paths, what it
+// refuses to replace, interrupted calls, file systems without locks, and a
+// failure injected at every one of its system calls in turn.
 #include "uikit/file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "odd_files.h"
+#include "unprivileged.h"
+
 namespace uikit {
 // Readable ops in assertion messages.
 void PrintTo(FileOp op, std::ostream* out) { *out << FileOpName(op); }
@@ -32,6 +36,9 @@ void PrintTo(FileOp op, std::ostream* out) { *out << FileOpName(op); }
 namespace {
 // While nonzero, every write() call moves at most this many bytes.
 std::size_t g_write_cap = 0;
+// While nonzero, every flock() call fails with it, as on a file system
+// without locks.
+int g_flock_error = 0;
 }  // namespace
 
 // Short writes on demand: the executable's write() comes before libc's when
@@ -42,8 +49,18 @@ extern "C" ssize_t write(int fd, const void* bytes, std::size_t size) {
   return ::syscall(SYS_write, fd, bytes, size);
 }
 
+extern "C" int flock(int fd, int operation) {
+  if (g_flock_error != 0) {
+    errno = g_flock_error;
+    return -1;
+  }
+  return int(::syscall(SYS_flock, fd, operation));
+}
+
 namespace {
 
+using odd_files::Standing;
+using odd_files::StandingAt;
 using uikit::FileError;
 using uikit::FileOp;
 using uikit::ReplaceFileContents;
@@ -103,6 +120,14 @@ class ScopedUmask {
   mode_t saved_;
 };
 
+class FlockFails {
+ public:
+  explicit FlockFails(int error) { g_flock_error = error; }
+  ~FlockFails() { g_flock_error = 0; }
+  FlockFails(const FlockFails&) = delete;
+  FlockFails& operator=(const FlockFails&) = delete;
+};
+
 class WriteCap {
  public:
   explicit WriteCap(std::size_t cap) { g_write_cap = cap; }
@@ -154,7 +179,7 @@ TEST_F(FileStoreTest, NewFileGetsDefaultModeLessUmaskAndUmaskStays) {
 
 TEST_F(FileStoreTest, ExistingFileKeepsItsModeWhateverTheUmask) {
   ScopedUmask scoped(077);
-  for (const mode_t mode : {0640, 0604, 0644, 0400, 0755}) {
+  for (const mode_t mode : {0640, 0604, 0644, 0200, 0755}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     const std::string path = Path("old" + std::to_string(mode));
     ASSERT_TRUE(Replace(path, "old"));
@@ -320,27 +345,40 @@ TEST_F(FileStoreTest, FailureAtEveryOperationLeavesOldOrNewFileWhole) {
   }
 }
 
-TEST_F(FileStoreTest, InterruptedWriteIsRetried) {
+// An interruption of any counted call, once, is met by calling again; one
+// that never ends gives up at the bound, and leaves nothing behind.
+TEST_F(FileStoreTest, AnInterruptedCallIsMadeAgainWithinOneBound) {
   const std::string path = Path("table");
-  const std::string contents = Pattern(5000, 3);
-  ASSERT_TRUE(Replace(path, contents));
-  const int operations = file_faults::OperationCount();
-
+  const std::string old_contents = Pattern(5000, 3);
   const std::string next = Pattern(5000, 4);
-  file_faults::FailOperation(2, false, EINTR);
-  ASSERT_TRUE(Replace(path, next));
-  EXPECT_EQ(file_faults::OperationCount(), operations + 1);
-  EXPECT_TRUE(ReadAll(path) == next);
+  ASSERT_TRUE(Replace(path, old_contents));
+  const int operations = file_faults::OperationCount();
+  const FileOp ops[] = {FileOp::CreateTemp, FileOp::Write,  FileOp::Sync,
+                        FileOp::Close,      FileOp::Rename, FileOp::SyncFolder};
+  ASSERT_EQ(operations, int(std::size(ops))) << "one write";
+  constexpr int kBound = 100;
+  for (int n = 1; n <= operations; ++n) {
+    SCOPED_TRACE(std::string("EINTR at ") + uikit::FileOpName(ops[n - 1]));
+    ASSERT_TRUE(Replace(path, old_contents));
+    if (ops[n - 1] == FileOp::Close) continue;  // close is never retried: the descriptor is gone
+    file_faults::FailOperation(n, false, EINTR);
+    EXPECT_TRUE(Replace(path, next));
+    EXPECT_EQ(file_faults::OperationCount(), operations + 1);
+    EXPECT_TRUE(ReadAll(path) == next);
+    EXPECT_EQ(Names(), std::vector<std::string>{"table"});
 
-  // An interruption that never ends gives up rather than spinning.
-  file_faults::FailOperation(2, true, EINTR);
-  FileError error;
-  EXPECT_FALSE(Replace(path, "other", &error));
-  EXPECT_EQ(error.op, FileOp::Write);
-  EXPECT_EQ(error.error, EINTR);
-  file_faults::Clear();
-  EXPECT_TRUE(ReadAll(path) == next);
-  EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+    ASSERT_TRUE(Replace(path, old_contents));
+    file_faults::FailOperation(n, true, EINTR);
+    FileError error;
+    const bool replaced = Replace(path, next, &error);
+    EXPECT_EQ(file_faults::OperationCount(), n - 1 + kBound) << "the bound, and no more";
+    file_faults::Clear();
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(error.op, ops[n - 1]);
+    EXPECT_EQ(error.error, EINTR);
+    EXPECT_TRUE(ReadAll(path) == (ops[n - 1] == FileOp::SyncFolder ? next : old_contents));
+    EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+  }
 }
 
 // A file-size limit makes the kernel write part of the buffer, then refuse the
@@ -375,11 +413,17 @@ TEST_F(FileStoreTest, ShortWriteThenErrorKeepsOldFile) {
 }
 
 TEST_F(FileStoreTest, MissingFolderFailsAtCreateAndLeavesNothing) {
-  FileError error;
-  EXPECT_FALSE(Replace(Path("missing/table"), "x", &error));
-  EXPECT_EQ(error.op, FileOp::CreateTemp);
-  EXPECT_EQ(error.error, ENOENT);
-  EXPECT_TRUE(Names().empty());
+  ASSERT_TRUE(Replace(Path("file"), "x"));
+  for (const char* path : {"missing/table", "file/table"}) {
+    SCOPED_TRACE(path);
+    FileError error;
+    errno = 0;
+    EXPECT_FALSE(Replace(Path(path), "x", &error));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(error.op, FileOp::CreateTemp);
+    EXPECT_EQ(error.error, uikit::kFolderMissing);
+    EXPECT_EQ(Names(), std::vector<std::string>{"file"});
+  }
 }
 
 TEST_F(FileStoreTest, BadPathsFailCleanly) {
@@ -424,17 +468,6 @@ TEST_F(FileStoreTest, NameAtTheLimitIsReplaced) {
   ASSERT_TRUE(Replace(Path(name), "second"));
   EXPECT_EQ(ReadAll(Path(name)), "second");
   EXPECT_EQ(Names(), std::vector<std::string>{name});
-}
-
-TEST_F(FileStoreTest, FolderInPlaceOfTheFileIsLeftAlone) {
-  const std::string path = Path("sub");
-  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-  FileError error;
-  EXPECT_FALSE(Replace(path, "x", &error));
-  EXPECT_EQ(error.op, FileOp::Rename);
-  EXPECT_EQ(error.error, EISDIR);
-  EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
 }
 
 // A link is followed: the file it points to gets the contents, through a
@@ -501,6 +534,17 @@ TEST_F(FileStoreTest, AFileChangedSinceItWasReadIsNotReplaced) {
          std::ofstream(path, std::ios::binary | std::ios::trunc) << "OLD";
          struct timespec times[2] = {info.st_atim, info.st_mtim};
          times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+       },
+       false},
+      // A program that puts the times back (as a copy that keeps them does)
+      // cannot put back the change time.
+      {"rewritten in place, same size, times set back", true,
+       [&] {
+         struct stat info;
+         ASSERT_EQ(::stat(path.c_str(), &info), 0);
+         std::ofstream(path, std::ios::binary | std::ios::trunc) << "OLD";
+         struct timespec times[2] = {info.st_atim, info.st_mtim};
          ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
        },
        false},
@@ -575,6 +619,174 @@ TEST_F(FileStoreTest, RelativeNameWithoutFolder) {
   ASSERT_EQ(::chdir(saved), 0);
   EXPECT_TRUE(replaced) << uikit::FileOpName(error.op) << ": " << std::strerror(error.error);
   EXPECT_EQ(ReadAll(Path("table")), "abc");
+  EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+}
+
+// ---------------------------------------------------------- what is replaced
+
+// A device, a FIFO, a socket or a folder at the path, or at the end of a link
+// there, is left exactly as it was, at once, and the reason said.
+TEST_F(FileStoreTest, OnlyARegularFileIsReplaced) {
+  for (odd_files::Kind kind : odd_files::AllHere()) {
+    for (bool through_link : {false, true}) {
+      SCOPED_TRACE(std::string(odd_files::Name(kind)) + (through_link ? " through a link" : ""));
+      const std::string odd = Path("odd");
+      odd_files::Make(kind, odd);
+      if (through_link) {
+        ASSERT_EQ(::symlink("odd", Path("table").c_str()), 0);
+      }
+      const std::string path = through_link ? Path("table") : odd;
+      const Standing before = StandingAt(odd);
+      const std::vector<std::string> names = Names();
+      for (const bool read_first : {false, true}) {
+        const uikit::FileIdentity none;  // what a read found there: no regular file
+        FileError error;
+        bool replaced = true;
+        errno = 0;
+        odd_files::WithinTimeLimit("the replacement", [&] {
+          replaced = ReplaceFileContents(path.c_str(), "x", 1, &error, read_first ? &none : nullptr);
+        });
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(error.op, FileOp::Rename);
+        EXPECT_EQ(error.error, uikit::kNotRegularFile);
+        EXPECT_TRUE(StandingAt(odd) == before) << "still the same " << odd_files::Name(kind);
+        EXPECT_EQ(Names(), names) << "no temporary file left";
+      }
+      ::unlink(Path("table").c_str());
+      odd_files::Remove(odd);
+    }
+  }
+}
+
+// A file without any write permission bit is never replaced, whoever asks
+// (root too), and keeps its contents and mode; so is one the caller was given
+// as read.
+TEST_F(FileStoreTest, AFileWithoutWriteBitsIsNeverReplaced) {
+  const std::string path = Path("table");
+  for (const mode_t mode : {0444, 0400, 0555, 0000}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    ::unlink(path.c_str());
+    ASSERT_TRUE(Replace(path, "checked"));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    char buffer[16];
+    std::size_t size = 0;
+    uikit::FileIdentity read;
+    uikit::ReadFileStart(path.c_str(), buffer, sizeof buffer, &size, &read);
+    const uikit::FileIdentity* const givens[] = {nullptr, &read};
+    for (const uikit::FileIdentity* expected : givens) {
+      FileError error;
+      EXPECT_FALSE(ReplaceFileContents(path.c_str(), "mine", 4, &error, expected));
+      EXPECT_EQ(error.op, FileOp::Rename);
+      EXPECT_EQ(error.error, uikit::kReadOnlyFile);
+      EXPECT_EQ(ReadAll(path), "checked");
+      EXPECT_EQ(ModeOf(path), mode);
+      EXPECT_EQ(Names(), std::vector<std::string>{"table"});
+    }
+  }
+}
+
+// What access() says for the user: another user's file that this one may not
+// write, and a writable file in a folder that may not be written, are refused
+// as read-only and left as they were.
+TEST_F(FileStoreTest, WhatTheUserMayNotWriteIsRefusedAsReadOnly) {
+  const bool root = ::geteuid() == 0;
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  if (root) {
+    ASSERT_TRUE(Replace(Path("theirs"), "root's"));
+    ASSERT_EQ(::chmod(Path("theirs").c_str(), 0644), 0);
+  }
+  ASSERT_EQ(::mkdir(Path("locked").c_str(), 0777), 0);
+  ASSERT_TRUE(Replace(Path("locked/table"), "kept"));
+  ASSERT_EQ(::chmod(Path("locked/table").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(Path("locked").c_str(), 0555), 0);
+  const int result = unprivileged::Run([&] {
+    FileError error;
+    if (root &&
+        (Replace(Path("theirs"), "mine", &error) || error.op != FileOp::Rename || error.error != uikit::kReadOnlyFile))
+      return 1;
+    if (Replace(Path("locked/table"), "mine", &error) || error.op != FileOp::CreateTemp ||
+        error.error != uikit::kReadOnlyFile)
+      return 2;
+    return 0;
+  });
+  ::chmod(Path("locked").c_str(), 0755);
+  if (result == unprivileged::kCannotDrop) GTEST_SKIP() << "root could not give up its privileges here";
+  EXPECT_NE(result, 1) << "another user's file was not refused as read-only";
+  EXPECT_NE(result, 2) << "a file in a read-only folder was not refused as read-only";
+  EXPECT_EQ(result, 0);
+  if (root) {
+    EXPECT_EQ(ReadAll(Path("theirs")), "root's");
+  }
+  EXPECT_EQ(ReadAll(Path("locked/table")), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("locked")), {}), 1) << "no temporary left";
+}
+
+// ------------------------------------------------ file systems without locks
+
+// Where flock is not supported the save goes on without the lock, and the
+// clean-up takes only temporaries older than a minute for a dead writer's; a
+// lock that fails otherwise fails the save and leaves nothing.
+TEST_F(FileStoreTest, WithoutLocksTheSaveGoesOnAndOnlyOldTemporariesGo) {
+  ASSERT_TRUE(Replace(Path(".table.Old000"), "left long ago"));
+  ASSERT_TRUE(Replace(Path(".table.New000"), "perhaps being written"));
+  struct timespec old_times[2] = {{0, UTIME_OMIT}, {0, 0}};
+  ::clock_gettime(CLOCK_REALTIME, &old_times[1]);
+  old_times[1].tv_sec -= 2 * 60;
+  ASSERT_EQ(::utimensat(AT_FDCWD, Path(".table.Old000").c_str(), old_times, 0), 0);
+  for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+    SCOPED_TRACE(std::strerror(error));
+    FlockFails no_locks(error);
+    FileError failure;
+    EXPECT_TRUE(Replace(Path("table"), "saved", &failure)) << uikit::FileOpName(failure.op);
+    EXPECT_EQ(ReadAll(Path("table")), "saved");
+    EXPECT_EQ(Names(), (std::vector<std::string>{".table.New000", "table"}));
+  }
+  {
+    FlockFails broken(EIO);
+    FileError failure;
+    EXPECT_FALSE(Replace(Path("table"), "other", &failure));
+    EXPECT_EQ(failure.op, FileOp::CreateTemp);
+    EXPECT_EQ(failure.error, EIO);
+    EXPECT_EQ(Names(), (std::vector<std::string>{".table.New000", "table"})) << "its temporary went";
+  }
+  EXPECT_EQ(ReadAll(Path("table")), "saved");
+}
+
+// ------------------------------------------------------- rewrites in place
+
+// Another process rewrites the file in place with the same size between the
+// read and the replacement, at once: the replacement notices it every time.
+// A replacement given what the last one wrote goes through, again and again.
+TEST_F(FileStoreTest, ARewriteInPlaceIsNoticedEveryTime) {
+  const std::string path = Path("table");
+  const std::string others = "THEIRS";
+  for (int run = 0; run < 300; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    ASSERT_TRUE(Replace(path, "theirs"));
+    char buffer[16];
+    std::size_t size = 0;
+    uikit::FileIdentity read;
+    ASSERT_EQ(uikit::ReadFileStart(path.c_str(), buffer, sizeof buffer, &size, &read).status, uikit::ReadStatus::Read);
+    ASSERT_TRUE(odd_files::RewriteInPlace(path, others));
+    FileError error;
+    ASSERT_FALSE(ReplaceFileContents(path.c_str(), "mine", 4, &error, &read)) << "the rewrite went unnoticed";
+    EXPECT_EQ(error.op, FileOp::Unchanged);
+    ASSERT_EQ(ReadAll(path), others);
+  }
+  uikit::FileIdentity last;
+  {
+    char buffer[16];
+    std::size_t size = 0;
+    uikit::ReadFileStart(path.c_str(), buffer, sizeof buffer, &size, &last);
+  }
+  for (int save = 0; save < 5; ++save) {
+    FileError error;
+    uikit::FileIdentity written;
+    ASSERT_TRUE(ReplaceFileContents(path.c_str(), "mine", 4, &error, &last, &written))
+        << "save " << save << ": " << uikit::FileOpName(error.op);
+    last = written;
+  }
   EXPECT_EQ(Names(), std::vector<std::string>{"table"});
 }
 

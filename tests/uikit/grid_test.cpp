@@ -283,6 +283,8 @@ const GridKeyCase kGridKeys[] = {
     {"Page Up stops at the first row", 4, false, VK_PRIOR, 1, 2},
     {"Right moves one column", 2, false, VK_RIGHT, 2, 3},
     {"Left moves one column", 2, false, VK_LEFT, 2, 1},
+    {"Home moves to the first column", 2, false, VK_HOME, 2, 1},
+    {"End moves to the last column", 2, false, VK_END, 2, 3},
 };
 
 TEST_F(GridInputTest, AFocusedGridKeepsEnterAndItsMovingKeys) {
@@ -326,4 +328,42 @@ TEST_F(GridInputTest, TheMenuKeyShowsTheMenuAtTheActiveCellAndARightClickBesideT
                                                      "menu 510 at row 3", "menu 0 at row 3", "hide"}));
   ASSERT_EQ(ui.Menus().size(), 4u);
   EXPECT_EQ(ui.Menus()[1].point, ui.Menus()[0].point) << "the Menu key's menu at the active cell";
+}
+
+TEST_F(GridInputTest, ARowsHeadingSelectsItsRowForClicksDoubleClicksAndTheMenu) {
+  MainDialog dialog;
+  long row_after_click = 0, col_after_click = 0;
+  ui.Queue({script::ClickCell(kGrid, 2, 1), script::ClickCell(kGrid, 0, 3), script::Inspect([&](CDialog&) {
+              row_after_click = dialog.m_grid.GetActiveRow();
+              col_after_click = dialog.m_grid.GetActiveCol();
+            }),
+            script::DoubleClickCell(kGrid, 0, 4), script::RightClickCell(kGrid, 0, 2), script::MenuCommand(kCommandA),
+            script::Escape()});
+  dialog.DoModal();
+  EXPECT_EQ(row_after_click, 3);
+  EXPECT_EQ(col_after_click, 2) << "the active column stays";
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"init", "show", "grid dblclick 0,4", "menu 510 at row 2", "hide"}));
+}
+
+TEST_F(GridInputTest, CtrlCCopiesTheActiveRowWithoutPaddingAndWithItsHeading) {
+  MainDialog dialog;
+  std::string first, second, none;
+  ui.Queue({script::Inspect([&](CDialog&) {
+              dialog.m_grid.SetText(1, 1, "   3.1 ");
+              dialog.m_grid.SetText(2, 1, " D10");
+              dialog.m_grid.SetText(1, 3, "  7");  // column 3 of row 3 stays empty
+            }),
+            script::ClickCell(kGrid, 2, 1), script::Inspect([&](CDialog& main) {
+              first = uikit::input::CopiedRow(*main.GetDlgItem(kGrid)->m_hWnd);
+            }),
+            script::ClickCell(kGrid, 1, 3), script::Inspect([&](CDialog& main) {
+              second = uikit::input::CopiedRow(*main.GetDlgItem(kGrid)->m_hWnd);
+              dialog.m_grid.SetMaxRows(0);
+              none = uikit::input::CopiedRow(*main.GetDlgItem(kGrid)->m_hWnd);
+            }),
+            script::Escape()});
+  dialog.DoModal();
+  EXPECT_EQ(first, "r1\t3.1\tD10\t") << "the heading, then every cell trimmed";
+  EXPECT_EQ(second, "7\t\t") << "a row without a heading text starts with its first cell";
+  EXPECT_EQ(none, "");
 }

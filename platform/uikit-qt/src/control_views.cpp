@@ -6,8 +6,10 @@
 // Sections: the base | buttons | texts | edits | lists | the factory.
 #include "control_views.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "application_cache.h"
 #include "dialog_widget.h"
@@ -205,7 +208,7 @@ class ButtonView final : public ControlView {
     switch (m_kind) {
       case ButtonKind::Push: {
         auto* button = new QPushButton(&dialog);
-        button->setAutoDefault(false);  // Enter is the template's default button's
+        button->setAutoDefault(false);  // the model says which button Enter presses (DialogWidget)
         m_button = button;
         break;
       }
@@ -241,6 +244,11 @@ class ButtonView final : public ControlView {
 
   QWidget* widget() const override { return m_group ? static_cast<QWidget*>(m_group) : m_button; }
   bool NeedsRebuild(DWORD) const override { return ButtonKindOf(window().style()) != m_kind; }
+  void SetDefaultLook(bool on) override {
+    auto* push = qobject_cast<QPushButton*>(m_button);
+    if (push && (m_kind == ButtonKind::Push || m_kind == ButtonKind::OwnerDrawn) && push->isDefault() != on)
+      push->setDefault(on);
+  }
   bool IsFrame() const override { return m_group != nullptr; }
 
   // A check box or radio button whose caption its rectangle cannot hold gets
@@ -264,8 +272,6 @@ class ButtonView final : public ControlView {
     // multi-line; an owner-drawn one breaks its lines itself, as it draws.
     if (m_kind == ButtonKind::Push && !(window().style() & BS_MULTILINE)) caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m_button->setText(caption);
-    if (auto* push = qobject_cast<QPushButton*>(m_button); push && m_kind == ButtonKind::Push)
-      push->setDefault(window().buttonType() == BS_DEFPUSHBUTTON);
     if (m_kind == ButtonKind::Check || m_kind == ButtonKind::Radio) m_button->setGeometry(Placement());
   }
   void ApplyCheck() override {
@@ -583,9 +589,32 @@ class ShownItems {
   std::vector<std::string> m_items;
 };
 
+// A list widget whose type-to-find is the model's (input::TypeToFind): the
+// keys typed in quick succession, or an input method's text, make one search.
+class SearchingList final : public QListWidget {
+ public:
+  SearchingList(std::function<void(const QString&)> search, QWidget* parent)
+      : QListWidget(parent), m_search(std::move(search)) {
+    setAttribute(Qt::WA_InputMethodEnabled);  // full-width digits typed through an input method
+  }
+  void keyboardSearch(const QString& text) override {
+    if (text.isEmpty()) return;
+    if (!m_since.isValid() || m_since.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
+    m_typed += text;
+    m_since.restart();
+    m_search(m_typed);
+  }
+
+ private:
+  std::function<void(const QString&)> m_search;
+  QString m_typed;
+  QElapsedTimer m_since;
+};
+
 class ListView final : public ControlView {
  public:
-  ListView(Window& window, DialogWidget& dialog) : ControlView(window, dialog), m_list(new QListWidget(&dialog)) {
+  ListView(Window& window, DialogWidget& dialog)
+      : ControlView(window, dialog), m_list(new SearchingList([this](const QString& typed) { Search(typed); }, &dialog)) {
     m_list->setFocusPolicy(FocusPolicyOf(window));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true);
@@ -603,6 +632,13 @@ class ListView final : public ControlView {
   }
   ~ListView() override { delete m_list; }
   QWidget* widget() const override { return m_list; }
+
+  void Search(const QString& typed) {
+    QPointer<ListView> alive(this);
+    const std::string text = ToCp932(typed);
+    dialog().Deliver([this, text] { input::TypeToFind(window(), text); });
+    if (alive) Apply(WindowChange::Selection);
+  }
 
  protected:
   void ApplyItems() override {

@@ -47,6 +47,9 @@ class ControlView : public QObject {
   // focus to (the next one in tab order), set once the dialog is built.
   virtual bool WantsBuddy() const { return false; }
   virtual void SetBuddy(QWidget*) {}
+  // A push button drawn as the dialog's default button (input::DefaultButton),
+  // or not; other controls have no such look.
+  virtual void SetDefaultLook(bool) {}
   // Where a context menu asked from the keyboard opens (global): the
   // widget's centre; a grid's active cell.
   virtual QPoint KeyboardMenuPoint() const { return widget()->mapToGlobal(widget()->rect().center()); }

@@ -77,6 +77,7 @@ void DialogWidget::BuildViews() {
   LinkLabels();
   RestoreOrder();
   RestoreStacking();
+  ApplyDefaultLook();
 }
 
 ControlView* DialogWidget::ViewOf(const Window& control) const {
@@ -158,6 +159,7 @@ void DialogWidget::Rebuild(Window& control) {
   LinkLabels();
   RestoreOrder();
   RestoreStacking();
+  ApplyDefaultLook();
 }
 
 // The template's size; a table editor may grow from it (nothing of it is
@@ -216,6 +218,7 @@ void DialogWidget::Apply(Window& changed, WindowChange what) {
       return;
     }
     view->Apply(what);
+    if (what == WindowChange::Style || what == WindowChange::Enabled) ApplyDefaultLook();
     return;
   }
   switch (what) {
@@ -237,6 +240,14 @@ void DialogWidget::ApplyFocus() {
   Window* focus = m_window ? m_window->focus() : nullptr;
   ControlView* view = focus ? ViewOf(*focus) : nullptr;
   if (view && view->widget()->isVisibleTo(this) && !view->widget()->hasFocus()) view->widget()->setFocus();
+  ApplyDefaultLook();
+}
+
+// The default-button look follows the focus, as Enter does (input::DefaultButton).
+void DialogWidget::ApplyDefaultLook() {
+  if (!m_window) return;
+  const Window* default_button = input::DefaultButton(*m_window);
+  for (const auto& view : m_views) view->SetDefaultLook(&view->window() == default_button);
 }
 
 // ---------------------------------------------------------------- showing
@@ -262,11 +273,16 @@ void DialogWidget::ShowOnScreen(bool modal, QWidget* over) {
   setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   // A notice without input (the busy notice) leaves the focus where it is.
   setAttribute(Qt::WA_ShowWithoutActivating, !modal);
+  const bool opening = !m_placed;
   Place(over);
   show();
   if (CanRaise()) raise();
   if (modal) activateWindow();
   ApplyFocus();
+  // The field that has the focus as the dialog opens has its text selected,
+  // so that typing replaces it (Tab selects as the line edit focuses).
+  if (opening && modal && m_window->focus())
+    if (ControlView* view = ViewOf(*m_window->focus())) view->Apply(WindowChange::SelectAll);
   // A modal dialog is painted by its run; a modeless one (the busy notice)
   // comes just before work during which nothing is painted, so it is
   // painted now.
@@ -306,8 +322,9 @@ void DialogWidget::Deliver(const std::function<void()>& input, ControlView* from
   --m_dispatching;
 }
 
-// Enter presses the default button and Esc cancels, through the model's key
-// path (PreTranslateMessage first), from whichever control has the focus.
+// Enter presses the focused push button, else the default button, and Esc
+// cancels, through the model's key path (PreTranslateMessage first), from
+// whichever control has the focus.
 bool DialogWidget::TakeDialogKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
@@ -339,19 +356,28 @@ void DialogWidget::TakeMenuKey() {
   if (backend) backend->SetPopupPoint(std::nullopt);
 }
 
-bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && TakeDialogKey(static_cast<QKeyEvent*>(event))) return true;
-  if (event->type() == QEvent::FocusIn && m_window && !Applying()) {
-    for (const auto& view : m_views) {
-      if (view->widget() != watched) continue;
-      Window* control = &view->window();
-      if (m_window->focus() != control) {
-        ApplyingScope applying(*this);  // the focus is there already
-        control->Handle()->SetFocus();
-      }
-      break;
+// The model's focus is the control whose widget has Qt's: it moves when a
+// widget gets the focus, and a key goes to the control it was sent to.
+void DialogWidget::FollowFocus(QObject* widget) {
+  if (!m_window || Applying()) return;
+  for (const auto& view : m_views) {
+    if (view->widget() != widget) continue;
+    Window* control = &view->window();
+    if (m_window->focus() != control) {
+      ApplyingScope applying(*this);  // the focus is there already
+      control->Handle()->SetFocus();
     }
+    ApplyDefaultLook();
+    break;
   }
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    FollowFocus(watched);
+    if (TakeDialogKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  if (event->type() == QEvent::FocusIn) FollowFocus(watched);
   return QDialog::eventFilter(watched, event);
 }
 

@@ -78,6 +78,7 @@ class DialogWidget final : public QDialog {
   void done(int) override {}
 
  private:
+  void FollowFocus(QObject* widget);
   bool TakeDialogKey(QKeyEvent* event);
   void TakeMenuKey();
   void BuildViews();
@@ -86,6 +87,7 @@ class DialogWidget final : public QDialog {
   void RestoreOrder();
   void RestoreStacking();
   void ApplyFocus();
+  void ApplyDefaultLook();
   void PaintNow();
   static bool CanRaise();
   void Place(QWidget* over);

@@ -2,7 +2,11 @@
 // with the settings that keep it linear in the number of rows.
 #include "grid_view.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,6 +21,7 @@
 #include "text.h"
 #include "uikit/grid_control.h"
 #include "uikit/input.h"
+#include "uikit/messages.h"
 #include "uikit/styles.h"
 #include "uikit/window.h"
 
@@ -188,6 +193,7 @@ class GridView final : public ControlView {
     m_view->setStyle(cell_style);
     m_view->setItemDelegate(new GridCellDelegate(m_view));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTabKeyNavigation(false);  // Tab leaves the grid for the dialog's next control
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_view->setWordWrap(false);
@@ -206,8 +212,10 @@ class GridView final : public ControlView {
     rows->setSectionResizeMode(QHeaderView::Fixed);  // never sized to contents
     rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(row_height);
-    rows->setSectionsClickable(false);
+    rows->setSectionsClickable(false);  // a heading's clicks go to the model (below), not to Qt's row selection
     rows->setDefaultAlignment(Qt::AlignCenter);
+    m_headings = rows->viewport();
+    m_headings->installEventFilter(this);
     QHeaderView* columns = m_view->horizontalHeader();
     columns->setFont(m.font);
     columns->setSectionResizeMode(QHeaderView::Interactive);
@@ -256,6 +264,10 @@ class GridView final : public ControlView {
   // pointer. A menu asked from the keyboard comes from the key itself
   // (DialogWidget), so the one the window system adds is dropped.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // The view may be going (its children's events come meanwhile): it is
+    // asked nothing before the event is known to be input.
+    if (watched == m_headings) return TakeHeadingInput(event);
+    if (watched == m_view && event->type() == QEvent::KeyPress) return TakeKey(static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::ContextMenu || (watched != m_view && watched != m_view->viewport())) return false;
     auto* menu = static_cast<QContextMenuEvent*>(event);
     menu->accept();
@@ -279,6 +291,59 @@ class GridView final : public ControlView {
   }
 
  private:
+  // A row's heading: a click makes its row the active one, a double click
+  // is a double click on the row, a right click opens the menu on the row.
+  bool TakeHeadingInput(QEvent* event) {
+    long row = 0;
+    QPoint global;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        row = m_view->verticalHeader()->logicalIndexAt(mouse->position().toPoint()) + 1;
+        break;
+      }
+      case QEvent::ContextMenu: {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        if (menu->reason() != QContextMenuEvent::Mouse) return false;
+        row = m_view->verticalHeader()->logicalIndexAt(menu->pos()) + 1;
+        global = menu->globalPos();
+        break;
+      }
+      default: return false;
+    }
+    event->accept();
+    if (row < 1) return true;
+    if (event->type() == QEvent::MouseButtonPress) {
+      dialog().Deliver([this, row] { input::ClickCell(window(), 0, row); });
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      dialog().Deliver([this, row] { input::DoubleClickCell(window(), 0, row); });
+    } else {
+      QtBackend* backend = QtBackend::Instance();
+      if (backend) backend->SetPopupPoint(global);
+      dialog().Deliver([this, row] { input::RightClickCell(window(), 0, row); });
+      if (backend) backend->SetPopupPoint(std::nullopt);
+    }
+    return true;
+  }
+
+  // Delete goes to the dialog's key path (the editors' delete command);
+  // Ctrl+C copies the active row, not Qt's one cell with its padding.
+  bool TakeKey(QKeyEvent* key) {
+    if (key->matches(QKeySequence::Copy)) {
+      // With no row there is nothing to copy, and the clipboard keeps what it holds.
+      const std::string row = input::CopiedRow(window());
+      if (!row.empty()) QGuiApplication::clipboard()->setText(FromCp932(row));
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      dialog().Deliver([this] { input::PressKey(window().topLevel(), VK_DELETE); });
+      return true;
+    }
+    return false;
+  }
+
   void Connect() {
     // Only the user moves the active cell from here: what Qt does to its
     // current cell while the model changes is undone afterwards.
@@ -315,6 +380,7 @@ class GridView final : public ControlView {
 
   GridControl* m_grid;
   QTableView* m_view;
+  QObject* m_headings = nullptr;  // the row headings' area
   std::unique_ptr<GridAdapter> m_adapter;
   int m_modelChanging = 0;  // inside a change of the model that moves Qt's current cell
 };

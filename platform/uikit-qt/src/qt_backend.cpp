@@ -97,7 +97,9 @@ void QtBackend::Destroy(Window& top) {
   if (found == m_dialogs.end()) return;
   DialogWidget* widget = found->second;
   m_dialogs.erase(found);
-  const bool was_active = widget->isActiveWindow();
+  // A dialog that was in front (or hidden just before, leaving no window
+  // active) hands the keyboard back to the run below it.
+  const bool was_active = widget->isActiveWindow() || !QApplication::activeWindow();
   widget->Detach();
   // Input that is being delivered to it is still on the stack.
   if (widget->Dispatching())

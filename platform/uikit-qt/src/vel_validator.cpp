@@ -1,8 +1,12 @@
 // The numeric edit's validator.
 #include "vel_validator.h"
 
+#include <QToolTip>
+#include <QWidget>
+
 #include "text.h"
 #include "uikit/backend.h"
+#include "uikit/input.h"
 #include "uikit/vel_edit.h"
 
 namespace uikit::qt {
@@ -25,6 +29,12 @@ QValidator::State VelValidator::validate(QString& input, int&) const {
   }
   if (FitsCp932(input) && VelTypedText(m_properties, ToCp932(input))) return Acceptable;
   Beep();
+  // Under X there may be no bell: a text too long for the field says so at it.
+  auto* field = qobject_cast<QWidget*>(parent());
+  if (field && m_properties.maxLength > 0 && FitsCp932(input) &&
+      ToCp932(input).size() > std::size_t(m_properties.maxLength))
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), FromCp932(input::ByteLimitTip(m_properties)),
+                       field);
   return Invalid;
 }
 

@@ -14,11 +14,14 @@
 #include <cstring>
 #include <string>
 
+#include "file_calls.h"
 #include "file_identity.h"
 #include "file_temporaries.h"
 
 namespace uikit {
 namespace {
+
+using internal::RetryInterrupted;
 
 // A handful of plain integers, no locking: all file operations run on the
 // host's thread, and the seam must cost nothing when unarmed.
@@ -43,21 +46,30 @@ bool Injected() {
   return true;
 }
 
+// The counted calls are retried after EINTR with the seam inside the retry,
+// so that the seam's EINTR is met as a signal's would be.
+
 // Opens a new temporary file: O_EXCL, so never someone else's; close-on-exec,
 // so that a child the host starts never holds it open.
 int CreateTemp(const char* name) {
-  if (Injected()) return -1;
-  return ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  return RetryInterrupted([name] {
+    if (Injected()) return -1;
+    return ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  });
 }
 
 ssize_t Write(int fd, const char* bytes, std::size_t size) {
-  if (Injected()) return -1;
-  return ::write(fd, bytes, size);
+  return RetryInterrupted([&]() -> ssize_t {
+    if (Injected()) return -1;
+    return ::write(fd, bytes, size);
+  });
 }
 
 int Sync(int fd) {
-  if (Injected()) return -1;
-  return ::fsync(fd);
+  return RetryInterrupted([fd] {
+    if (Injected()) return -1;
+    return ::fsync(fd);
+  });
 }
 
 int Close(int fd) {
@@ -72,17 +84,19 @@ int Close(int fd) {
 }
 
 int Rename(const char* from, const char* to) {
-  if (Injected()) return -1;
-  return ::rename(from, to);
+  return RetryInterrupted([&] {
+    if (Injected()) return -1;
+    return ::rename(from, to);
+  });
 }
 
 // Makes the rename durable. Counted as one operation, the folder's fsync;
 // failing to open the folder is reported the same way.
 int SyncFolder(const char* folder) {
-  if (Injected()) return -1;
-  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (RetryInterrupted([] { return Injected() ? -1 : 0; }) != 0) return -1;
+  const int fd = RetryInterrupted([folder] { return ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return -1;
-  const int result = ::fsync(fd);
+  const int result = RetryInterrupted([fd] { return ::fsync(fd); });
   const int error = errno;
   ::close(fd);
   errno = error;
@@ -114,13 +128,14 @@ mode_t CurrentUmask() {
 
 bool Fail(FileError* out, FileOp op, int error) {
   if (out != nullptr) *out = FileError{op, error};
-  errno = error;
+  switch (error) {
+    case kNotRegularFile: errno = EINVAL; break;
+    case kReadOnlyFile: errno = EACCES; break;
+    case kFolderMissing: errno = ENOENT; break;
+    default: errno = error;
+  }
   return false;
 }
-
-// Consecutive interrupted writes before giving up; only a fault that keeps
-// returning EINTR (the seam's persistent one) ever gets there.
-constexpr int kMaxInterruptions = 100;
 
 // One write() moves at most this much on Linux; asking for less keeps the
 // count within ssize_t.
@@ -136,9 +151,9 @@ bool FollowLinks(const char* path, std::string* target, int* error) {
   *target = path;
   for (int links = 0; links <= kMaxLinks; ++links) {
     struct stat info;
-    if (::lstat(target->c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    if (RetryInterrupted([&] { return ::lstat(target->c_str(), &info); }) != 0 || !S_ISLNK(info.st_mode)) return true;
     char link[PATH_MAX];
-    const ssize_t length = ::readlink(target->c_str(), link, sizeof link);
+    const ssize_t length = RetryInterrupted([&] { return ::readlink(target->c_str(), link, sizeof link); });
     if (length < 0) return true;
     if (std::size_t(length) >= sizeof link) {
       *error = ENAMETOOLONG;
@@ -160,12 +175,54 @@ bool FollowLinks(const char* path, std::string* target, int* error) {
   return false;
 }
 
-// What the check before the rename finds: false when the file on disk is not
-// the one the caller read (or is there where the caller found none).
-bool StillAsRead(const std::string& path, const FileIdentity& expected) {
+// True when the user may not write the file: access says so, or it has no
+// write permission bit at all, which holds root too. Plain access, not
+// faccessat with AT_EACCESS: that needs the newer faccessat2 call, which
+// some container sandboxes refuse with EPERM, and every file would look
+// read-only there.
+bool ReadOnly(const std::string& path, const struct stat& info) {
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  if (RetryInterrupted([&] { return ::access(path.c_str(), W_OK); }) == 0) return false;
+  return errno == EACCES || errno == EPERM;
+}
+
+// The check just before the rename, of the name it replaces (a link there is
+// not followed: the rename would replace the link). Fills *op and *failure
+// and returns false when the rename must not happen.
+bool MayReplace(const std::string& target, const FileIdentity* expected, FileOp* op, int* failure) {
   struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
-  return expected.exists && internal::IdentityOf(info) == expected;
+  if (RetryInterrupted([&] { return ::lstat(target.c_str(), &info); }) != 0) {
+    // Nothing there: made anew, whether or not the caller had read a file.
+    if (errno == ENOENT || errno == ENOTDIR) return true;
+    *op = FileOp::Rename;
+    *failure = errno;
+    return false;
+  }
+  *op = FileOp::Rename;
+  if (!S_ISREG(info.st_mode)) {
+    *failure = kNotRegularFile;
+    return false;
+  }
+  if (ReadOnly(target, info)) {
+    *failure = kReadOnlyFile;
+    return false;
+  }
+  if (expected != nullptr && !(expected->exists && internal::IdentityOf(info) == *expected)) {
+    *op = FileOp::Unchanged;
+    *failure = ESTALE;
+    return false;
+  }
+  return true;
+}
+
+// Why the temporary file could not be created, in the layer's words where
+// they say more than the errno value.
+int CreateFailure(const std::string& folder, int error) {
+  if (error == ENOENT || error == ENOTDIR) return kFolderMissing;
+  if (error == EACCES &&
+      RetryInterrupted([&] { return ::access(folder.c_str(), W_OK); }) != 0 && errno == EACCES)
+    return kReadOnlyFile;
+  return error;
 }
 
 }  // namespace
@@ -226,25 +283,27 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
   // Decided before the temporary file exists, so that the old file's bits are
   // the ones read, never the temporary file's 0600.
   struct stat old_file;
-  const mode_t mode = ::stat(target.c_str(), &old_file) == 0 ? (old_file.st_mode & 07777)
-                                                              : (0666 & ~CurrentUmask());
+  const mode_t mode = RetryInterrupted([&] { return ::stat(target.c_str(), &old_file); }) == 0
+                          ? (old_file.st_mode & 07777)
+                          : (0666 & ~CurrentUmask());
 
   std::string temp_path;
   const int fd = internal::CreateLockedTemporary(temp, &temp_path, CreateTemp);
-  if (fd < 0) return Fail(error, FileOp::CreateTemp, errno);
-  // The lock lives as long as any descriptor of the open file: this second
-  // one keeps it past the close that is checked before the rename, until
-  // the temporary file is renamed or removed.
-  const int lock_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (lock_fd < 0) {
+  if (fd < 0) return Fail(error, FileOp::CreateTemp, CreateFailure(folder, errno));
+  // A second descriptor of the open file, kept past the close that is
+  // checked before the rename: it holds the lock (which lives as long as any
+  // descriptor) until the temporary file is renamed or removed, and gives
+  // the new file's identity after the rename.
+  const int held = RetryInterrupted([fd] { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); });
+  if (held < 0) {
     const int failure = errno;
     ::unlink(temp_path.c_str());
     ::close(fd);
     return Fail(error, FileOp::CreateTemp, failure);
   }
-  auto release = [lock_fd] {
+  auto release = [held] {
     const int saved = errno;
-    ::close(lock_fd);
+    ::close(held);
     errno = saved;
   };
 
@@ -260,34 +319,33 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
     return abandon(op, failure);
   };
 
-  if (::fchmod(fd, mode) != 0) return abandon_open(FileOp::CreateTemp, errno);
+  if (RetryInterrupted([&] { return ::fchmod(fd, mode); }) != 0) return abandon_open(FileOp::CreateTemp, errno);
 
   const char* next = static_cast<const char*>(data);
   std::size_t left = size;
-  int interruptions = 0;
   while (left > 0) {
     const ssize_t count = Write(fd, next, left < kMaxWrite ? left : kMaxWrite);
-    if (count < 0) {
-      if (errno == EINTR && ++interruptions < kMaxInterruptions) continue;
-      return abandon_open(FileOp::Write, errno);
-    }
+    if (count < 0) return abandon_open(FileOp::Write, errno);
     // A regular file that takes nothing yet reports no error would loop
     // forever; treat it as the device failing.
     if (count == 0) return abandon_open(FileOp::Write, EIO);
-    interruptions = 0;
     next += count;
     left -= static_cast<std::size_t>(count);
   }
 
   if (Sync(fd) != 0) return abandon_open(FileOp::Sync, errno);
-  // The rename keeps the inode and the times the sync settled.
-  struct stat new_file;
-  const bool known = ::fstat(fd, &new_file) == 0;
   if (Close(fd) != 0) return abandon(FileOp::Close, errno);
-  // As late as it can be: only another program's change in the moment
-  // before the rename goes unseen.
-  if (expected != nullptr && !StillAsRead(target, *expected)) return abandon(FileOp::Unchanged, ESTALE);
+  // As late as it can be: only another program's change (or a FIFO, a
+  // device, a read-only file put there) in the moment before the rename
+  // goes unseen.
+  FileOp refused = FileOp::Rename;
+  int reason = 0;
+  if (!MayReplace(target, expected, &refused, &reason)) return abandon(refused, reason);
   if (Rename(temp_path.c_str(), target.c_str()) != 0) return abandon(FileOp::Rename, errno);
+  // The rename moved the change time: the identity is the file's after it.
+  // Unknown, it matches nothing, and the next save asks rather than guesses.
+  struct stat new_file;
+  const bool known = RetryInterrupted([&] { return ::fstat(held, &new_file); }) == 0;
   release();
   if (written != nullptr) *written = known ? internal::IdentityOf(new_file) : FileIdentity{};
 

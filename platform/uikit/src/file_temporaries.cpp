@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_calls.h"
+
 namespace uikit {
 namespace internal {
 namespace {
@@ -42,10 +44,20 @@ unsigned long long NextRandom() {
   return state;
 }
 
-bool SameInode(int fd, const char* path) {
-  struct stat opened, named;
-  return ::fstat(fd, &opened) == 0 && ::lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
+int Lock(int fd) {
+  return RetryInterrupted([fd] { return ::flock(fd, LOCK_EX | LOCK_NB); });
+}
+
+int Stat(int fd, struct stat* info) {
+  return RetryInterrupted([&] { return ::fstat(fd, info); });
+}
+
+// Seconds since the file was last written: a writer's last act on its
+// temporary file that moves a time is its last write.
+long long AgeSeconds(const struct stat& info) {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) - static_cast<long long>(info.st_mtim.tv_sec);
 }
 
 }  // namespace
@@ -67,6 +79,8 @@ bool IsTemporaryName(const char* entry, const std::string& prefix) {
   return letters[kTemporaryLetters] == '\0';
 }
 
+bool LockingUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
 int CreateLockedTemporary(const std::string& folder_and_prefix, std::string* path, int (*create)(const char*)) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     *path = folder_and_prefix;
@@ -78,9 +92,29 @@ int CreateLockedTemporary(const std::string& folder_and_prefix, std::string* pat
       if (errno == EEXIST) continue;
       return -1;
     }
-    // Between the create and the lock another save's clean-up may take the
-    // new file for a dead one and remove it: then this one starts afresh.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameInode(fd, path->c_str())) return fd;
+    // The new file is this call's from here on: whatever fails removes it.
+    auto give_up = [&](int failure) {
+      ::unlink(path->c_str());
+      ::close(fd);
+      errno = failure;
+      return -1;
+    };
+    // Another save's clean-up may take the new file for a dead writer's
+    // between the create and the lock: when it holds the lock, or the name
+    // is gone (or names another file) after it, the file is on its way out
+    // and a new name is tried. An unlocked file is too young for any
+    // clean-up.
+    const bool locked = Lock(fd) == 0;
+    if (!locked && errno == EWOULDBLOCK) {
+      give_up(EWOULDBLOCK);
+      continue;
+    }
+    if (!locked && !LockingUnsupported(errno)) return give_up(errno);
+    struct stat opened, named;
+    if (Stat(fd, &opened) != 0) return give_up(errno);
+    if (RetryInterrupted([&] { return ::lstat(path->c_str(), &named); }) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino)
+      return fd;
     ::close(fd);
   }
   errno = EEXIST;
@@ -88,24 +122,28 @@ int CreateLockedTemporary(const std::string& folder_and_prefix, std::string* pat
 }
 
 void RemoveDeadTemporaries(const std::string& folder, const std::string& prefix) {
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = RetryInterrupted([&] { return ::opendir(folder.c_str()); });
   if (dir == nullptr) return;
   const int dir_fd = ::dirfd(dir);
   while (const struct dirent* entry = ::readdir(dir)) {
     if (!IsTemporaryName(entry->d_name, prefix)) continue;
     // Never waits and never follows a link: only a regular file of that
     // name is examined.
-    const int fd = ::openat(dir_fd, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = RetryInterrupted(
+        [&] { return ::openat(dir_fd, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY); });
     if (fd < 0) continue;
     struct stat info;
     // A writer holds its lock until its temporary is renamed or removed, so
-    // a lock taken at once means the writer is gone. The name is removed
-    // while the lock is held: a writer that renames it meanwhile takes the
-    // name away first, and the removal then finds nothing.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // a lock taken at once means the writer is gone; where there are no
+    // locks, only age tells. The name is removed while the lock is held: a
+    // writer that renames it meanwhile takes the name away first, and the
+    // removal then finds nothing.
+    if (Stat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+      const bool dead = Lock(fd) == 0 || (LockingUnsupported(errno) && AgeSeconds(info) > kUnlockedTemporaryAgeSeconds);
       struct stat named;
-      if (::fstatat(dir_fd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == info.st_dev &&
-          named.st_ino == info.st_ino)
+      if (dead &&
+          RetryInterrupted([&] { return ::fstatat(dir_fd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW); }) == 0 &&
+          named.st_dev == info.st_dev && named.st_ino == info.st_ino)
         ::unlinkat(dir_fd, entry->d_name, 0);
     }
     ::close(fd);

@@ -18,14 +18,25 @@ constexpr std::size_t kTemporaryLetters = 6;
 bool IsTemporaryName(const char* entry, const std::string& prefix);
 
 // Creates folder_and_prefix + random letters (O_EXCL, mode 0600) and locks it
-// exclusively; *path becomes its name. Returns the descriptor, or -1 with
-// errno. The create is the replacement's counted CreateTemp (through create,
-// which the seam wraps).
+// exclusively; *path becomes its name. Where the file system has no flock
+// (ENOLCK, EOPNOTSUPP, ENOSYS) the file stays unlocked.
+// Returns the descriptor, or -1 with errno; on -1 no file of this call is
+// left. The create is the replacement's counted CreateTemp (through create,
+// which the seam wraps, and which retries EINTR itself).
 int CreateLockedTemporary(const std::string& folder_and_prefix, std::string* path, int (*create)(const char*));
+
+// True for the errors of a file system that has no flock at all.
+bool LockingUnsupported(int error);
+
+// A temporary that cannot be locked (no flock there) is taken for a dead
+// writer's only when it is older than this: a live save takes milliseconds.
+constexpr int kUnlockedTemporaryAgeSeconds = 60;
 
 // Removes every temporary of the prefix in folder that nobody holds locked:
 // its writer died (killed, or its machine went down) before it could remove
-// it. Best effort: what cannot be examined stays.
+// it. Where flock is unsupported, only those older than
+// kUnlockedTemporaryAgeSeconds go. Best effort: what cannot be examined
+// stays.
 void RemoveDeadTemporaries(const std::string& folder, const std::string& prefix);
 
 }  // namespace internal

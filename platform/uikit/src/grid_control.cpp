@@ -99,6 +99,8 @@ bool GridControl::MoveActiveCell(WPARAM key, long page) {
     case VK_PRIOR: rows = -std::max(1L, page); break;
     case VK_RIGHT: columns = 1; break;
     case VK_LEFT: columns = -1; break;
+    case VK_HOME: columns = -m_model.columnCount(); break;
+    case VK_END: columns = m_model.columnCount(); break;
     default: return false;
   }
   if (m_model.rowCount() < 1 || m_model.columnCount() < 1) return true;

@@ -3,6 +3,7 @@
 #include "uikit/input.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "internal.h"
@@ -56,6 +57,57 @@ bool IsDataCell(const GridControl& grid, long col, long row) {
          !grid.model().isRowHidden(row);
 }
 
+bool HasRowHeadings(const GridControl& grid) { return grid.ColumnWidth(0) > 0; }
+
+// A data cell, or the heading of a row where the grid shows headings.
+bool IsRowCell(const GridControl& grid, long col, long row) {
+  return IsDataCell(grid, col, row) || (col == 0 && HasRowHeadings(grid) && IsDataCell(grid, 1, row));
+}
+
+// A push button, also one that draws itself (the editors' column-header
+// buttons): Enter on it, focused, presses it rather than the default button.
+bool IsPushButton(const Window& control) {
+  const DWORD type = control.buttonType();
+  return control.kind() == ControlKind::Button &&
+         (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
+}
+
+constexpr unsigned char kWideSpaceLead = 0x81, kWideSpaceTrail = 0x40;  // "　"
+
+// A text as a list is searched by typing: leading blanks (half- and
+// full-width) dropped, full-width digits as a numeric edit takes them, ASCII
+// letters in lower case.
+std::string SearchedText(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    if (text[start] == ' ') {
+      ++start;
+    } else if (start + 1 < text.size() && static_cast<unsigned char>(text[start]) == kWideSpaceLead &&
+               static_cast<unsigned char>(text[start + 1]) == kWideSpaceTrail) {
+      start += 2;
+    } else {
+      break;
+    }
+  }
+  VelEditProperties number;
+  number.dataType = VelDataType::Double;
+  const std::string folded = VelTypedText(number, text.substr(start)).value_or(std::string(text.substr(start)));
+  std::string searched;
+  for (std::string_view key : Keystrokes(folded)) {
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
+      searched += char(key[0] - 'A' + 'a');
+    else
+      searched += key;
+  }
+  return searched;
+}
+
+std::string_view WithoutPadding(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // Scrolls the grid so that row shows, as a person would before clicking it.
 void ScrollIntoView(Window& window, GridControl& grid, long row) { grid.ScrollIntoView(row, window.rect().Height()); }
 
@@ -68,7 +120,9 @@ bool GridKeepsKey(WPARAM key) {
     case VK_LEFT:
     case VK_RIGHT:
     case VK_PRIOR:
-    case VK_NEXT: return true;
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: return true;
     default: return false;
   }
 }
@@ -149,6 +203,15 @@ bool DoubleClickItem(Window& list, int index) {
   if (list.kind() != ControlKind::ListBox || !SelectItem(list, index)) return false;
   if (list.style() & LBS_NOTIFY) Notify(list, LBN_DBLCLK);
   return true;
+}
+
+bool TypeToFind(Window& list, std::string_view typed) {
+  if (list.kind() != ControlKind::ListBox || !Reachable(list) || typed.empty()) return false;
+  const std::string wanted = SearchedText(typed);
+  const auto& items = list.items();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (SearchedText(items[i]).compare(0, wanted.size(), wanted) == 0) return SelectItem(list, int(i));
+  return false;
 }
 
 bool TypeText(Window& edit, std::string_view text) {
@@ -240,11 +303,13 @@ bool PressKey(Window& dialog, WPARAM key) {
     if (!focus || !Reachable(*focus)) return false;
     return ContextMenuAt(*focus, KeyboardMenuPoint(*focus));
   }
+  // Enter on a focused push button presses that button: it is the
+  // default while it has the focus.
+  if (key == VK_RETURN && focus && IsPushButton(*focus) && Reachable(*focus)) return Click(*focus);
   int id = 0;
   if (key == VK_RETURN) {
-    id = IDOK;
-    for (const auto& child : dialog.children())
-      if (child->kind() == ControlKind::Button && child->buttonType() == BS_DEFPUSHBUTTON) id = child->id();
+    Window* button = DefaultButton(dialog);
+    id = button ? button->id() : IDOK;
   } else if (key == VK_ESCAPE) {
     id = IDCANCEL;
   } else {
@@ -256,6 +321,16 @@ bool PressKey(Window& dialog, WPARAM key) {
   return true;
 }
 
+Window* DefaultButton(Window& dialog) {
+  if (Window* focus = dialog.focus(); focus && IsPushButton(*focus) && Reachable(*focus)) return focus;
+  Window* found = nullptr;
+  for (const auto& child : dialog.children())
+    if (child->kind() == ControlKind::Button && child->buttonType() == BS_DEFPUSHBUTTON) found = child.get();
+  if (found) return found;
+  Window* ok = dialog.FindChild(IDOK);
+  return ok && IsPushButton(*ok) ? ok : nullptr;
+}
+
 bool CloseBox(Window& dialog) {
   if (dialog.kind() != ControlKind::Dialog || !(dialog.style() & WS_SYSMENU) || !dialog.visible()) return false;
   dialog.Handle()->SendMessage(WM_CLOSE, 0, 0);
@@ -264,7 +339,7 @@ bool CloseBox(Window& dialog) {
 
 bool ClickCell(Window& grid, long col, long row) {
   GridControl* control = grid.grid();
-  if (!control || !Reachable(grid) || !IsDataCell(*control, col, row)) return false;
+  if (!control || !Reachable(grid) || !IsRowCell(*control, col, row)) return false;
   Focus(grid);
   ScrollIntoView(grid, *control, row);
   // The press at the cell's place, as the grid takes a press.
@@ -282,7 +357,7 @@ bool DoubleClickCell(Window& grid, long col, long row) {
 
 bool RightClickCell(Window& grid, long col, long row) {
   GridControl* control = grid.grid();
-  if (!control || !Reachable(grid) || !IsDataCell(*control, col, row)) return false;
+  if (!control || !Reachable(grid) || !IsRowCell(*control, col, row)) return false;
   ScrollIntoView(grid, *control, row);
   const CRect cell = control->CellRect(col, row);
   return ContextMenuAt(grid, CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
@@ -299,6 +374,28 @@ bool RightClickGridSpace(Window& grid) {
 bool RightClick(Window& control) {
   if (!Reachable(control)) return false;
   return ContextMenuAt(control, CPoint(control.rect().Width() / 2, control.rect().Height() / 2));
+}
+
+std::string CopiedRow(const Window& grid) {
+  const GridControl* control = grid.grid();
+  if (!control || !IsDataCell(*control, 1, control->activeRow)) return {};
+  const GridModel& model = control->model();
+  const long row = control->activeRow;
+  std::string copied;
+  long first = 1;
+  if (HasRowHeadings(*control) && !model.data(row, 0).empty()) first = 0;
+  for (long col = first; col <= model.columnCount(); ++col) {
+    if (col > first) copied += '\t';
+    copied += WithoutPadding(model.data(row, col));
+  }
+  return copied;
+}
+
+std::string ByteLimitTip(const VelEditProperties& rules) {
+  if (rules.dataType != VelDataType::String || rules.maxLength <= 0) return {};
+  char tip[64];
+  std::snprintf(tip, sizeof tip, "%dバイトまでです", rules.maxLength);
+  return tip;
 }
 
 }  // namespace uikit::input

@@ -363,11 +363,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (w->kind() == uikit::ControlKind::Button) w->SetCheck(int(wParam));
       return 0;
     case WM_LBUTTONDOWN:
-      // A press on a grid cell makes it the active cell.
+      // A press on a grid cell makes it the active cell; one on a row's
+      // heading makes its row the active one, in the same column.
       if (uikit::GridControl* grid = w->grid()) {
         long col = 0, row = 0;
-        if (grid->CellAt(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), &col, &row) && col >= 1 && row >= 1) {
-          grid->activeColumn = col;
+        if (grid->CellAt(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), &col, &row) && row >= 1) {
+          if (col >= 1) grid->activeColumn = col;
           grid->activeRow = row;
           w->Invalidate();
         }

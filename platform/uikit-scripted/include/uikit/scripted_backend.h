@@ -55,6 +55,7 @@ ScriptStep Escape();
 // Any other key (VK_*), pressed where the focus is: Enter and Esc are keys too.
 ScriptStep Key(WPARAM key);
 ScriptStep CloseBox();
+// Column 0 is a row's heading, in a grid that shows headings.
 ScriptStep ClickCell(int grid, long col, long row);
 ScriptStep DoubleClickCell(int grid, long col, long row);
 ScriptStep RightClickCell(int grid, long col, long row);

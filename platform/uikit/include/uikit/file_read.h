@@ -12,13 +12,16 @@
 namespace uikit {
 
 // The file a read saw (or that it saw none), compared before the file is
-// replaced.
+// replaced. The change time is the one no program can set back: a rewrite in
+// place that keeps the size and restores the modification time still moves
+// it.
 struct FileIdentity {
   bool exists = false;
   unsigned long long device = 0;
   unsigned long long inode = 0;
   long long size = 0;
   long long modifiedNs = 0;  // modification time, nanoseconds since the epoch
+  long long changedNs = 0;   // change time (st_ctim), nanoseconds since the epoch
 };
 UIKIT_API bool operator==(const FileIdentity& a, const FileIdentity& b) noexcept;
 inline bool operator!=(const FileIdentity& a, const FileIdentity& b) noexcept { return !(a == b); }
@@ -42,12 +45,17 @@ struct ReadError {
 // Opens path for reading without waiting: a non-blocking open, then fstat;
 // only a regular file stays open (in blocking mode again). Returns the
 // descriptor (close-on-exec) or -1. *identity (if given) is the file opened,
-// or "none" when Missing.
+// or "none" when Missing. A file changed within the current tick of the
+// file-system clock is opened once that tick is over (a few milliseconds at
+// most), so that any change after the open moves its change time.
+//
+// Every call is retried after EINTR, within one bound: a call that keeps
+// being interrupted fails with EINTR (Unreadable), it never loops.
 UIKIT_API int OpenForReading(const char* path, ReadError* error, FileIdentity* identity = nullptr) noexcept;
 
 // Reads the first `capacity` bytes of the file at path (fewer only at its
-// end) into buffer; *size is the count. A read error before that makes the
-// file Unreadable, and *size 0.
+// end, which is its size when it was opened) into buffer; *size is the
+// count. A read error before that makes the file Unreadable, and *size 0.
 UIKIT_API ReadError ReadFileStart(const char* path, void* buffer, std::size_t capacity, std::size_t* size,
                                   FileIdentity* identity = nullptr) noexcept;
 

@@ -23,9 +23,15 @@ enum class FileOp { CreateTemp, Write, Sync, Close, Rename, SyncFolder, Unchange
 // "create", "write", "sync", "close", "rename", "sync folder", "unchanged".
 UIKIT_API const char* FileOpName(FileOp op) noexcept;
 
+// The layer's own reasons for a failed replacement, beside errno values
+// (and kNotRegularFile of file_read.h: something other than a regular file
+// stands at the path).
+constexpr int kReadOnlyFile = -2;   // the file (or its folder) may not be written
+constexpr int kFolderMissing = -3;  // the folder the file would be in is not there
+
 struct FileError {
   FileOp op = FileOp::CreateTemp;
-  int error = 0;  // errno value
+  int error = 0;  // errno value, kNotRegularFile, kReadOnlyFile or kFolderMissing
 };
 
 // Replaces (or creates) the file at `path` with exactly `size` bytes of `data`.
@@ -33,22 +39,45 @@ struct FileError {
 // False before the rename: the old file is untouched and no temporary file is
 // left. False with op SyncFolder: the new contents are in place but the rename
 // may not survive a crash, which the caller should report. On false, *error
-// (if given) and errno hold the failure; on true *error is left as it was.
+// (if given) holds the failure and errno the nearest errno value (EINVAL,
+// EACCES, ENOENT for the layer's own reasons); on true *error is left as it
+// was.
 //
 // A symbolic link at `path` is followed: the file it points to is replaced,
 // through a temporary file in that file's folder, and the link stays.
+//
+// Only a regular file the user may write is replaced. Just before the rename
+// (the same moment as the check against `expected`) the name the rename
+// would replace is looked at, without following a link: anything but a
+// regular file or nothing (a device, a FIFO, a socket, a folder, a link
+// made meanwhile) fails with op Rename and kNotRegularFile; a file that the
+// user may not write (access W_OK), or that has no write permission bit at
+// all (which holds root too), fails with op Rename and kReadOnlyFile. Both
+// leave what is there exactly as it was. A temporary file that cannot be
+// created for want of permission in a folder that may not be written fails
+// with op CreateTemp and kReadOnlyFile; in a folder that is not there (ENOENT,
+// ENOTDIR) with kFolderMissing.
 //
 // expected (if given) is what the caller read of the file: when the file on
 // disk is another one now (changed, or created where there was none), the
 // replacement stops before the rename with op Unchanged and ESTALE. A file
 // that was there and is gone now is simply created again: nobody's data is
-// lost by that. *written (if given) becomes the new file's identity, also
-// when only the folder sync failed.
+// lost by that. *written (if given) becomes the new file's identity, taken
+// after the rename (which moves the change time) from the still open
+// descriptor, also when only the folder sync failed: a later replacement
+// given it as expected goes through unless someone changed the file since.
 //
 // The temporary file is ".<name>.XXXXXX" beside the file, locked (flock) by
 // its writer until it is renamed or removed; a replacement first removes the
 // temporary files of the same file that nobody holds locked, left by a
-// writer that was killed.
+// writer that was killed. On a file system without flock (ENOLCK,
+// EOPNOTSUPP, ENOSYS) the temporary file stays unlocked (O_EXCL still makes
+// it this writer's alone), and only such files older than a minute are
+// taken for a dead writer's. One replacement makes one temporary file at a
+// time, and removes it on every failure before the rename.
+//
+// Every system call that can return EINTR is retried, with one bound for all
+// (then it fails with EINTR); close is never retried.
 UIKIT_API bool ReplaceFileContents(const char* path, const void* data, std::size_t size,
                                    FileError* error = nullptr, const FileIdentity* expected = nullptr,
                                    FileIdentity* written = nullptr) noexcept;

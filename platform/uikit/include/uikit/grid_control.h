@@ -49,9 +49,9 @@ class UIKIT_API GridControl {
   // -1 up), row itself included; 0 when there is none.
   long ShownRowFrom(long row, int step) const;
   // A key the grid keeps: Enter and Down move the active cell one shown row
-  // down, Up one up, Left and Right one column, Page Down and Page Up by
-  // `page` shown rows; at an edge, and in an empty grid, it stays. False for
-  // any other key.
+  // down, Up one up, Left and Right one column, Home and End to the first
+  // and the last column, Page Down and Page Up by `page` shown rows; at an
+  // edge, and in an empty grid, it stays. False for any other key.
   bool MoveActiveCell(WPARAM key, long page);
   // After rows were hidden or removed (CSpreadSheet calls it; a filter pass
   // once, when painting comes back on): an active row past the last row

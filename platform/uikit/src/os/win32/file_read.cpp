@@ -24,6 +24,7 @@ FileIdentity IdentityOf(const os::FileStatus& status) {
   identity.inode = status.index;
   identity.size = status.size;
   identity.modifiedNs = status.modifiedNs;
+  identity.changedNs = status.changedNs;
   return identity;
 }
 

@@ -42,7 +42,12 @@ bool Injected() {
 
 bool Fail(FileError* out, FileOp op, int error) {
   if (out != nullptr) *out = FileError{op, error};
-  errno = error;
+  switch (error) {
+    case kNotRegularFile: errno = EINVAL; break;
+    case kReadOnlyFile: errno = EACCES; break;
+    case kFolderMissing: errno = ENOENT; break;
+    default: errno = error;
+  }
   return false;
 }
 
@@ -103,23 +108,48 @@ void RemoveDeadTemporaries(const std::string& folder, const std::string& prefix)
     if (IsTemporaryName(entry, prefix)) os::RemoveIfUnlocked(folder + entry);
 }
 
-// What stands at the target just before the move: 0 when a regular file the
-// user may write, or nothing, is there (then *identity tells which), else the
-// reason nothing may replace it.
-int LookAtTarget(const std::string& target, FileIdentity* identity) {
-  *identity = FileIdentity{};
+// Whether the move may replace what stands at the target now: nothing, or a
+// regular file the user may write that is still the one the caller read.
+// Fills *op and *failure and returns false when the move must not happen.
+bool MayReplace(const std::string& target, const FileIdentity* expected, FileOp* op, int* failure) {
+  *op = FileOp::Rename;
+  FileIdentity on_disk;
   ReadError read;
-  os::FileHandle handle = internal::OpenRegularFile(target.c_str(), &read, identity);
-  if (handle == nullptr) {
-    if (read.status == ReadStatus::Missing) return read.error == EISDIR ? EISDIR : 0;
-    // Held open by a program that shares nothing: the move will say so.
-    return read.error == EBUSY ? 0 : read.error;
-  }
+  os::FileHandle handle = internal::OpenRegularFile(target.c_str(), &read, &on_disk);
   os::FileStatus status;
-  const int failure = os::StatusOfHandle(handle, &status);
-  os::Close(handle);
-  if (failure) return failure;
-  return status.readOnly ? EACCES : 0;
+  if (handle != nullptr) {
+    *failure = os::StatusOfHandle(handle, &status);
+    os::Close(handle);
+    if (*failure != 0) return false;
+  } else if (read.status == ReadStatus::Missing && read.error != EISDIR) {
+    return true;  // nothing there: made anew, whether or not the caller had read a file
+  } else if (read.error != EBUSY) {
+    // A folder, a device name, or a file that may not even be read.
+    *failure = read.error == EISDIR ? kNotRegularFile : read.error;
+    return false;
+  } else {
+    // Held open by a program that shares nothing: the move will say so.
+    return true;
+  }
+  if (status.readOnly) {
+    *failure = kReadOnlyFile;
+    return false;
+  }
+  if (expected != nullptr && !(expected->exists && on_disk == *expected)) {
+    *op = FileOp::Unchanged;
+    *failure = ESTALE;
+    return false;
+  }
+  return true;
+}
+
+// Why the temporary file could not be created, in the layer's words where
+// they say more than the errno value. (A folder's read-only attribute does
+// not keep files out of it on Windows; its access rights do.)
+int CreateFailure(int error) {
+  if (error == ENOENT || error == ENOTDIR) return kFolderMissing;
+  if (error == EACCES) return kReadOnlyFile;
+  return error;
 }
 
 }  // namespace
@@ -158,7 +188,7 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
 
   os::FileHandle file = nullptr;
   if (const int failure = CreateTemporary(folder + prefix, &temp_path, &file))
-    return Fail(error, FileOp::CreateTemp, failure);
+    return Fail(error, FileOp::CreateTemp, CreateFailure(failure));
   // The lock lives as long as any handle of the open file: this second one
   // keeps it past the close checked before the move, until the temporary is
   // moved or removed.
@@ -195,22 +225,28 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
 
   if (Injected()) return abandon_open(FileOp::Sync, g_faults.error);
   if (const int failure = os::Flush(file)) return abandon_open(FileOp::Sync, failure);
-  // The move keeps the file index and the times the flush settled.
-  os::FileStatus new_file;
-  const bool known = os::StatusOfHandle(file, &new_file) == 0;
+  // The volume the move stays on (without MOVEFILE_COPY_ALLOWED it never
+  // leaves it), asked before: Wine tells a handle whose file was moved that
+  // its volume serial is 0.
+  os::FileStatus before_move;
+  const bool volume_known = os::StatusOfHandle(file, &before_move) == 0;
   if (Injected()) return abandon_open(FileOp::Close, g_faults.error);
   if (const int failure = os::Close(file)) return abandon(FileOp::Close, failure);
 
   // As late as it can be: only another program's change in the moment
   // before the move goes unseen.
-  FileIdentity on_disk;
-  const int refusal = LookAtTarget(target, &on_disk);
-  if (expected != nullptr && on_disk.exists && on_disk != *expected) return abandon(FileOp::Unchanged, ESTALE);
-  if (refusal != 0) return abandon(FileOp::Rename, refusal);
+  FileOp refused_at = FileOp::Rename;
+  int refusal = 0;
+  if (!MayReplace(target, expected, &refused_at, &refusal)) return abandon(refused_at, refusal);
   if (Injected()) return abandon(FileOp::Rename, g_faults.error);
   // A target another program holds open fails here (EBUSY or EACCES), and
   // is left as it was.
   if (const int failure = os::MoveOver(temp_path, target)) return abandon(FileOp::Rename, failure);
+  // The identity after the move, which moves the change time, from the
+  // handle still open.
+  os::FileStatus new_file;
+  const bool known = volume_known && os::StatusOfHandle(lock, &new_file) == 0;
+  new_file.volume = before_move.volume;
   os::Close(lock);
   if (written != nullptr) *written = known ? internal::IdentityOf(new_file) : FileIdentity{};
 
