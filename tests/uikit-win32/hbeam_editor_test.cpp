@@ -269,12 +269,15 @@ TEST_F(HbeamEditor, AFilterShowsTheRowsOfTheValueChosen) {
     return true;
   });
   script.Then("the display selection opens", DialogOver(&editor, &choices));
-  script.Then("its first value is chosen", [&] {
+  script.Then("150 typed into the list finds H's value 150", [&] {
     HWND list = GetDlgItem(choices, kChoices);
     if (!list || SendMessageW(list, LB_GETCOUNT, 0, 0) < 3) return false;
-    // As a click on the item: the selection, then the list's notification.
-    SendMessageW(list, LB_SETCURSEL, 2, 0);
-    SendMessageW(choices, WM_COMMAND, MAKEWPARAM(kChoices, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SetFocus(list);
+    Type(list, "１５０");  // full-width, as an input method types it
+    const int found = int(SendMessageW(list, LB_GETCURSEL, 0, 0));
+    wchar_t item[64] = {};
+    if (found >= 0) SendMessageW(list, LB_GETTEXT, WPARAM(found), reinterpret_cast<LPARAM>(item));
+    EXPECT_NE(std::wstring(item).find(L"150"), std::wstring::npos);
     Screenshot(choices, "hbeam-filter-choices");
     Click(GetDlgItem(choices, IDOK));
     return true;

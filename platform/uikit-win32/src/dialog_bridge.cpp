@@ -11,6 +11,7 @@
 #include "uikit/label.h"
 #include "uikit/messages.h"
 #include "uikit/styles.h"
+#include "uikit/vel_edit.h"
 #include "uikit/wnd.h"
 #include "win32_backend.h"
 
@@ -179,8 +180,14 @@ void DialogBridge::Command(int control, unsigned code) {
         // Each keystroke through the control's rule: a numeric control keeps
         // it (full-width digits folded), a "CString" one may refuse it.
         const std::string typed = m_native->TextOf(control);
-        Deliver([&window, typed] { input::TypeKeys(window, typed); }, control);
-        if (m_top) m_native->SetText(control, window.text());
+        bool kept = true;
+        Deliver([&window, typed, &kept] { kept = input::TypeKeys(window, typed); }, control);
+        if (!m_top) break;
+        m_native->SetText(control, window.text());
+        // A "CString" field that refused the keystroke at its byte limit says so.
+        const VelEditProperties* rules = window.editProperties();
+        if (!kept && rules && rules->maxLength > 0 && typed.size() > std::size_t(rules->maxLength))
+          m_native->ShowTip(control, input::ByteLimitTip(*rules));
       } else if (code == kEditLostFocus) {
         Deliver([&window] { input::LeaveEdit(window); }, control);
       }
@@ -200,13 +207,14 @@ void DialogBridge::Command(int control, unsigned code) {
   }
 }
 
-void DialogBridge::Key(int control, unsigned key) {
-  if (!m_top) return;
+bool DialogBridge::Key(int control, unsigned key) {
+  if (!m_top) return false;
+  Window* focus = control >= 0 && std::size_t(control) < m_controls.size() ? m_controls[std::size_t(control)] : nullptr;
+  bool taken = false;
   if (key == VK_APPS) {
-    Window* focus = control >= 0 && std::size_t(control) < m_controls.size() ? m_controls[std::size_t(control)] : nullptr;
     if (focus && m_top->focus() != focus) focus->Handle()->SetFocus();
-    // The grid's menu opens at its active cell, another control's at its centre.
-    // (the model names the cell's point, which the backend maps).
+    // The grid's menu opens at its active cell, another control's at its
+    // centre (the model names the cell's point, which the backend maps).
     if (focus && m_grids[std::size_t(control)]) {
       m_grids[std::size_t(control)]->ShowActiveCell();
     } else if (focus) {
@@ -214,11 +222,24 @@ void DialogBridge::Key(int control, unsigned key) {
       KeyboardMenuPoint(*focus, &x, &y);
       m_backend->SetPopupPoint(x, y);
     }
-    Deliver([this] { input::PressKey(*m_top, VK_APPS); });
+    Deliver([this, &taken] { taken = input::PressKey(*m_top, VK_APPS); });
     m_backend->ClearPopupPoint();
-    return;
+    return true;
   }
-  Deliver([this, key] { input::PressKey(*m_top, WPARAM(key)); });
+  Deliver([this, key, &taken] { taken = input::PressKey(*m_top, WPARAM(key)); });
+  return taken;
+}
+
+std::string DialogBridge::CopiedText(int control) {
+  if (!m_top || std::size_t(control) >= m_controls.size() || !m_grids[std::size_t(control)]) return {};
+  return input::CopiedRow(*m_controls[std::size_t(control)]);
+}
+
+void DialogBridge::TypedToFind(int control, const std::string& typed) {
+  if (!m_top || std::size_t(control) >= m_controls.size()) return;
+  Window& list = *m_controls[std::size_t(control)];
+  Deliver([&list, typed] { input::TypeToFind(list, typed); });
+  if (m_top) m_native->SetSelection(control, list.selection());
 }
 
 void DialogBridge::Close() {

@@ -42,7 +42,9 @@ class DialogBridge final : public native::DialogEvents {
   void Created() override;
   void Destroyed() override {}
   void Command(int control, unsigned code) override;
-  void Key(int control, unsigned key) override;
+  bool Key(int control, unsigned key) override;
+  std::string CopiedText(int control) override;
+  void TypedToFind(int control, const std::string& typed) override;
   void Close() override;
   void FocusIn(int control) override;
   void RightClick(int control, int screenX, int screenY, int item, int column) override;

@@ -32,6 +32,9 @@ struct DialogWindow::Native {
   std::vector<std::vector<std::string>> items;  // what a list or combo box shows
   std::vector<GridList> grids;        // one per control; used by grids only
   BalloonTip tip;                     // the refusal of the field marked last
+  std::wstring typed;                 // a list box's type-to-find text so far
+  int findControl = -1;
+  DWORD findAt = 0;
   SIZE client{};                      // the client area as made
   SIZE smallest{};                    // the window as made: it grows only
   bool modal = false;
@@ -62,12 +65,34 @@ int IndexOf(DialogWindow& dialog, HWND control) {
 
 bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
-// The keys uikit's key path decides for the control that has the focus.
+// The keys uikit's key path decides for the control that has the focus: a
+// grid's all but Tab, which the dialog manager keeps (it leaves the grid).
 bool IsDialogKey(ControlClass cls, WPARAM key) {
   if (key == VK_RETURN || key == VK_ESCAPE || key == VK_APPS) return true;
   if (key == VK_F10 && ShiftDown()) return true;
-  return cls == ControlClass::Grid && IsGridMovingKey(key);
+  return cls == ControlClass::Grid && key != VK_TAB;
 }
+
+bool ControlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  if (!OpenClipboard(owner)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    if (void* at = GlobalLock(memory)) {
+      std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(at));
+      GlobalUnlock(memory);
+      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    } else {
+      GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
+}
+
+// Keys typed into a list box within this long of each other make one search.
+constexpr DWORD kTypeToFindMs = 1000;
 
 void PaintRefusalFrame(HWND edit) {
   HDC dc = GetWindowDC(edit);
@@ -275,13 +300,29 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (IsDialogKey(spec.cls, wparam)) {
-        if (!dialog->Applying()) events.Key(index, wparam == VK_F10 ? VK_APPS : unsigned(wparam));
+      if (dialog->Applying()) break;
+      if (spec.cls == ControlClass::Grid && wparam == 'C' && ControlDown()) {
+        const std::string copied = events.CopiedText(index);
+        if (!copied.empty()) PutOnClipboard(hwnd, Wide(copied));
         return 0;
       }
+      if (IsDialogKey(spec.cls, wparam) && events.Key(index, wparam == VK_F10 ? VK_APPS : unsigned(wparam))) return 0;
+      if (spec.cls != ControlClass::Grid && IsDialogKey(spec.cls, wparam)) return 0;
       break;
     case WM_CHAR:
       if (wparam == L'\r' || wparam == 0x1B) return 0;  // taken as keys already
+      if (spec.cls == ControlClass::Grid) return 0;      // no search of the list's own
+      if (spec.cls == ControlClass::ListBox && wparam >= 0x20) {
+        // The model finds the item (blanks and full-width digits aside).
+        DialogWindow::Native& native = dialog->native();
+        const DWORD now = GetTickCount();
+        if (native.findControl != index || now - native.findAt > kTypeToFindMs) native.typed.clear();
+        native.typed += wchar_t(wparam);
+        native.findControl = index;
+        native.findAt = now;
+        if (!dialog->Applying()) events.TypedToFind(index, Cp932(native.typed));
+        return 0;
+      }
       // Typing into a refused field: the balloon has been read (the red
       // frame stays until the field holds a value it takes).
       if (dialog->native().tip.field() == hwnd) dialog->native().tip.Hide();
@@ -496,6 +537,13 @@ void DialogWindow::SetRefusal(int control, const std::string& message) {
   }
   ActivationScope controls6;
   m_native->tip.Show(static_cast<HWND>(m_hwnd), hwnd, Wide(message));
+}
+
+void DialogWindow::ShowTip(int control, const std::string& text) {
+  HWND hwnd = Control(*this, control);
+  if (!hwnd || text.empty()) return;
+  ActivationScope controls6;
+  m_native->tip.Show(static_cast<HWND>(m_hwnd), hwnd, Wide(text));
 }
 
 void DialogWindow::Repaint(int control) {

@@ -10,19 +10,6 @@
 
 namespace uikit::win32::native {
 
-bool IsGridMovingKey(WPARAM key) {
-  switch (key) {
-    case VK_RETURN:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_PRIOR:
-    case VK_NEXT: return true;
-    default: return false;
-  }
-}
-
 void GridList::Attach(HWND list) {
   m_list = list;
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
@@ -131,7 +118,7 @@ bool HandleGridNotify(GridList& grid, DialogEvents& events, int control, const N
       if (applying) return true;
       int item = -1, column = -1;
       CellAtClick(grid, header->hwndFrom, *reinterpret_cast<const NMITEMACTIVATE*>(header), &item, &column);
-      if (item >= 0 && column >= 1) events.CellClicked(control, item, column, header->code == NM_DBLCLK);
+      if (item >= 0 && column >= 0) events.CellClicked(control, item, column, header->code == NM_DBLCLK);
       return true;
     }
     case NM_RCLICK: {

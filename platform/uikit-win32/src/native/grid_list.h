@@ -12,9 +12,6 @@
 
 namespace uikit::win32::native {
 
-// Enter and the keys that move the active cell.
-bool IsGridMovingKey(WPARAM key);
-
 class GridList {
  public:
   void Attach(HWND list);

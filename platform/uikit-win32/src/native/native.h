@@ -120,9 +120,16 @@ class DialogEvents {
   // A control's notification: BN_CLICKED, EN_CHANGE (the user typed),
   // EN_KILLFOCUS, CBN_SELCHANGE, LBN_SELCHANGE, LBN_DBLCLK.
   virtual void Command(int control, unsigned code) = 0;
-  // A dialog key: Enter, Esc, a grid's moving keys, VK_APPS for the Menu
-  // key and Shift+F10. control: the focused one, -1 for none.
-  virtual void Key(int control, unsigned key) = 0;
+  // A key for uikit's key path: Enter, Esc, VK_APPS for the Menu key and
+  // Shift+F10, and every key of a grid but Tab. control: the focused one,
+  // -1 for none. True when the model took it (a grid's other keys go on to
+  // the list view).
+  virtual bool Key(int control, unsigned key) = 0;
+  // Ctrl+C in a grid: the text it copies ("": the clipboard stays as it is).
+  virtual std::string CopiedText(int control) = 0;
+  // What the user typed into a list box to find an item (keys typed in
+  // quick succession make one text).
+  virtual void TypedToFind(int control, const std::string& typed) = 0;
   virtual void Close() = 0;
   virtual void FocusIn(int control) = 0;
   // A right click at a screen point; a grid's with the cell under it
@@ -168,6 +175,8 @@ class DialogWindow {
   void SetFocus(int control);
   void SelectAll(int control);
   void SetRefusal(int control, const std::string& message);  // "": none
+  // A tip at the field that says why a keystroke was refused (its byte limit).
+  void ShowTip(int control, const std::string& text);
   void Repaint(int control);                                 // -1: the whole dialog
   void SetRedraw(int control, bool on);
   void SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers);
