@@ -31,8 +31,8 @@
 
 #include "alternating_rounds.h"
 #include "pipetab.h"
+#include "scripted_opening.h"
 #include "uikit/backend.h"
-#include "uikit/scripted_backend.h"
 #include "uikit/wnd.h"
 
 namespace {
@@ -164,23 +164,6 @@ std::optional<double> OpenUnderQt(const Library& library, FirstGridPaint& watche
 }
 
 // One opening under the scripted backend: milliseconds to the first step.
-std::optional<double> OpenScripted(const Library& library) {
-  uikit::ScriptedBackend scripted;
-  std::string failure;
-  scripted.SetFailureHandler([&](const std::string& what) { failure = what; });
-  std::optional<Clock::time_point> shown;
-  scripted.Queue({uikit::script::Inspect([&](CDialog&) { shown = Clock::now(); }), uikit::script::Escape()});
-  uikit::Backend* previous = uikit::InstallBackend(&scripted);
-  const Clock::time_point start = Clock::now();
-  library.Edit();
-  uikit::InstallBackend(previous);
-  if (!shown || !failure.empty()) {
-    if (!failure.empty()) std::fprintf(stderr, "editor_open_bench: %s\n", failure.c_str());
-    return std::nullopt;
-  }
-  return Milliseconds(*shown - start);
-}
-
 int Option(int argc, char** argv, const char* name, int fallback) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
@@ -210,6 +193,6 @@ int main(int argc, char** argv) {
   std::snprintf(what, sizeof what, "Qt editor open / scripted open, %d entries", entries);
   return bench::CompareOpenings("editor_open_bench", title,
                                 {"Qt, to the grid's paint", [&] { return OpenUnderQt(library, *watcher); }},
-                                {"scripted, to the shown dialog", [&] { return OpenScripted(library); }},
+                                {"scripted, to the shown dialog", [&] { return bench::OpenScripted("editor_open_bench", [&] { library.Edit(); }); }},
                                 "ratio Qt / scripted", rounds, what, kBound);
 }

@@ -27,8 +27,8 @@
 #include "alternating_rounds.h"
 #include "first_grid_paint.h"
 #include "pipetab.h"
+#include "scripted_opening.h"
 #include "uikit/backend.h"
-#include "uikit/scripted_backend.h"
 
 namespace {
 
@@ -107,23 +107,6 @@ std::optional<double> OpenUnderWin32(const Library& library) {
   return Milliseconds(*painted - start);
 }
 
-std::optional<double> OpenScripted(const Library& library) {
-  uikit::ScriptedBackend scripted;
-  std::string failure;
-  scripted.SetFailureHandler([&](const std::string& what) { failure = what; });
-  std::optional<Clock::time_point> shown;
-  scripted.Queue({uikit::script::Inspect([&](CDialog&) { shown = Clock::now(); }), uikit::script::Escape()});
-  uikit::Backend* previous = uikit::InstallBackend(&scripted);
-  const Clock::time_point start = Clock::now();
-  library.Edit();
-  uikit::InstallBackend(previous);
-  if (!shown || !failure.empty()) {
-    if (!failure.empty()) std::fprintf(stderr, "editor_open_bench_win32: %s\n", failure.c_str());
-    return std::nullopt;
-  }
-  return Milliseconds(*shown - start);
-}
-
 int Option(int argc, char** argv, const char* name, int fallback) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
@@ -149,6 +132,6 @@ int main(int argc, char** argv) {
   std::snprintf(what, sizeof what, "Win32 editor open / scripted open, %d entries", entries);
   return bench::CompareOpenings("editor_open_bench_win32", title,
                                 {"Win32, to the grid's paint", [&] { return OpenUnderWin32(library); }},
-                                {"scripted, to the shown dialog", [&] { return OpenScripted(library); }},
+                                {"scripted, to the shown dialog", [&] { return bench::OpenScripted("editor_open_bench_win32", [&] { library.Edit(); }); }},
                                 "ratio Win32 / scripted", rounds, what, kBound);
 }
