@@ -293,6 +293,33 @@ TEST_F(HbeamEditor, AFilterShowsTheRowsOfTheValueChosen) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(HbeamEditor, TheSelectionStepsAsideForTheOptionDialog) {
+  OpenEditor();
+  HWND choices = nullptr, option = nullptr;
+  script.Then("the header button of H", [&] {
+    Click(GetDlgItem(editor, kHHeader));
+    return true;
+  });
+  script.Then("the display selection opens", DialogOver(&editor, &choices));
+  script.Then("ｵﾌﾟｼｮﾝ chosen", [&] {
+    HWND list = GetDlgItem(choices, kChoices);
+    if (!list || SendMessageW(list, LB_GETCOUNT, 0, 0) < 2) return false;
+    SendMessageW(list, LB_SETCURSEL, 1, 0);
+    SendMessageW(choices, WM_COMMAND, MAKEWPARAM(kChoices, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Click(GetDlgItem(choices, IDOK));
+    return true;
+  });
+  script.Then("the option dialog opens, the selection hidden behind it", DialogOver(&choices, &option));
+  script.Then("which is cancelled", [&] {
+    EXPECT_FALSE(IsWindowVisible(choices));
+    Screenshot(option, "hbeam-filter-option");
+    Click(GetDlgItem(option, IDCANCEL));
+    return true;
+  });
+  CloseEditor();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(HbeamEditor, ACsvExportAndImportGoThroughTheFileDialogs) {
   const std::filesystem::path csv = library.folder() / "exported.csv";
   HWND files = nullptr;

@@ -92,6 +92,8 @@ void DialogBridge::Apply(Window& changed, WindowChange what) {
     switch (what) {
       case WindowChange::Text: m_native->SetTitle(m_top->text()); break;
       case WindowChange::Enabled: m_native->SetDialogEnabled(m_top->enabled()); break;
+      case WindowChange::Shown:
+      case WindowChange::Hidden: m_native->SetDialogVisible(m_top->visible()); break;  // a run's dialog steps aside
       case WindowChange::Focus: ApplyFocus(); break;
       case WindowChange::Invalidated: m_native->Repaint(-1); break;
       default: break;

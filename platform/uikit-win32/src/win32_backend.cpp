@@ -88,7 +88,7 @@ void Win32Backend::WindowChanged(Window& window, WindowChange what) {
     if (&window == &top) Destroy(top);
     return;
   }
-  if (&window == &top && what == WindowChange::Shown) {
+  if (&window == &top && what == WindowChange::Shown && !Find(top)) {
     // A modal dialog appears when its run starts, after its show
     // notification was handled (an editor's first fill, under its busy
     // notice, runs before any of it is made or painted).

@@ -438,6 +438,11 @@ void DialogWindow::SetDialogEnabled(bool enabled) {
   if (m_hwnd) EnableWindow(static_cast<HWND>(m_hwnd), enabled);
 }
 
+void DialogWindow::SetDialogVisible(bool visible) {
+  ApplyingScope applying(*this);
+  if (m_hwnd) ShowWindow(static_cast<HWND>(m_hwnd), visible ? SW_SHOW : SW_HIDE);
+}
+
 void DialogWindow::SetText(int control, const std::string& text) {
   HWND hwnd = Control(*this, control);
   if (!hwnd) return;

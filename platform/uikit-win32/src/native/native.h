@@ -164,6 +164,7 @@ class DialogWindow {
   // The model's state, control by control.
   void SetTitle(const std::string& text);
   void SetDialogEnabled(bool enabled);
+  void SetDialogVisible(bool visible);
   void SetText(int control, const std::string& text);
   // A button's type changed (a column-header button made owner-drawn).
   void SetButtonStyle(int control, std::uint32_t style);
