@@ -147,6 +147,8 @@ int Win32Backend::ShowMessageBox(const MessageBoxRequest& box) {
   // A box with no owner stays without one (the table object's own boxes):
   // task-modal, it still blocks every window of the host.
   const native::WindowHandle owner = box.owner ? OwnerHandle(box.owner) : nullptr;
+  // A refusal's balloon would stand over the box that refuses the same text.
+  for (const auto& shown : m_dialogs) shown.second->dialog().HideTip();
   const int answer = native::ShowMessageBox(owner, box.text, box.caption, box.style);
   return IsAnswerOf(box.style, answer) ? answer : DefaultAnswer(box.style);
 }

@@ -551,6 +551,8 @@ void DialogWindow::ShowTip(int control, const std::string& text) {
   m_native->tip.Show(static_cast<HWND>(m_hwnd), hwnd, Wide(text));
 }
 
+void DialogWindow::HideTip() { m_native->tip.Hide(); }
+
 void DialogWindow::Repaint(int control) {
   HWND hwnd = control < 0 ? static_cast<HWND>(m_hwnd) : Control(*this, control);
   if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);

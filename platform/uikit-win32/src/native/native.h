@@ -178,6 +178,8 @@ class DialogWindow {
   void SetRefusal(int control, const std::string& message);  // "": none
   // A tip at the field that says why a keystroke was refused (its byte limit).
   void ShowTip(int control, const std::string& text);
+  // The tip put away (a message box that says the same comes in front).
+  void HideTip();
   void Repaint(int control);                                 // -1: the whole dialog
   void SetRedraw(int control, bool on);
   void SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers);
