@@ -2,8 +2,8 @@
 // The balloon that says at once why a field was refused: a tracking tooltip
 // of the balloon style pointing at the field, shown until the field's mark
 // goes or the user types into it. A tooltip of its own rather than the
-// edit's EM_SHOWBALLOONTIP, which only common controls 6 have (and Wine's
-// edit leaves unimplemented).
+// edit's EM_SHOWBALLOONTIP, which only common controls 6 have: the tip shows
+// also where the manifest's context cannot be made.
 #include <windows.h>
 
 #include <string>
