@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
   char title[80], what[80];
   std::snprintf(title, sizeof title, "opening pipetab's editor on %d entries", entries);
   std::snprintf(what, sizeof what, "Win32 editor open / scripted open, %d entries", entries);
-  return bench::CompareOpenings("editor_open_bench_win32", title,
-                                {"Win32, to the grid's paint", [&] { return OpenUnderWin32(library); }},
-                                {"scripted, to the shown dialog", [&] { return bench::OpenScripted("editor_open_bench_win32", [&] { library.Edit(); }); }},
-                                "ratio Win32 / scripted", rounds, what, kBound);
+  return bench::CompareOpenings(
+      "editor_open_bench_win32", title, {"Win32, to the grid's paint", [&] { return OpenUnderWin32(library); }},
+      {"scripted, to the shown dialog",
+       [&] { return bench::OpenScripted("editor_open_bench_win32", [&] { library.Edit(); }); }},
+      "ratio Win32 / scripted", rounds, what, kBound);
 }

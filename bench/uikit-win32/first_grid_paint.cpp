@@ -4,6 +4,7 @@
 #include "first_grid_paint.h"
 
 #include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 
 namespace first_grid_paint {
@@ -21,7 +22,8 @@ bool IsListWithRows(HWND window) {
 
 LRESULT CALLBACK Watch(int code, WPARAM removed, LPARAM data) {
   auto* msg = reinterpret_cast<MSG*>(data);
-  if (code == HC_ACTION && removed == PM_REMOVE && !g_painted && msg->message == WM_PAINT && IsListWithRows(msg->hwnd)) {
+  if (code == HC_ACTION && removed == PM_REMOVE && !g_painted && msg->message == WM_PAINT &&
+      IsListWithRows(msg->hwnd)) {
     UpdateWindow(msg->hwnd);
     g_painted = Clock::now();
     PostMessageW(GetDlgItem(GetParent(msg->hwnd), IDCANCEL), BM_CLICK, 0, 0);

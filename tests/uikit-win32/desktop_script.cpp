@@ -2,13 +2,12 @@
 // and screenshots through GDI.
 #include "desktop_script.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include <commctrl.h>
 
 namespace desktop {
 namespace {

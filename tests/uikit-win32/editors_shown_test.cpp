@@ -1,11 +1,12 @@
 // Every editor of the eight libraries opens as a native dialog drawn from
 // its template (with its grid as a list view), is drawn, and closes again
 // from its cancel button with nothing saved.
-#include "desktop_script.h"
-
+#include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "desktop_script.h"
 #include "table_library.h"
 
 namespace desktop {

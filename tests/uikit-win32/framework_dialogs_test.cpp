@@ -2,11 +2,12 @@
 // dialog opens and closes with Enter, and the pattern-name dialog's name
 // field (40 bytes) refuses the keystroke that would pass its limit and says
 // so in a balloon at the field.
-#include "desktop_script.h"
-
+#include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "desktop_script.h"
 #include "table_library.h"
 
 namespace desktop {
@@ -19,7 +20,8 @@ constexpr int kNames = 6003, kChangeName = 6010, kNameEdit = 6009;
 
 // The balloon that shows now, or null.
 HWND ShownTip() {
-  for (HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr); tip; tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+  for (HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr); tip;
+       tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
     if (IsWindowVisible(tip)) return tip;
   return nullptr;
 }
@@ -65,7 +67,8 @@ TEST_F(FrameworkDialogs, TheVersionDialogShowsTheVersionAndClosesWithEnter) {
   });
   script.Then("the version dialog", Front(&editor, &version));
   script.Then("its version line, then Enter", [&] {
-    EXPECT_EQ(TextOf(GetDlgItem(version, kVersionText)).rfind("Version ", 0), 0u) << TextOf(GetDlgItem(version, kVersionText));
+    EXPECT_EQ(TextOf(GetDlgItem(version, kVersionText)).rfind("Version ", 0), 0u)
+        << TextOf(GetDlgItem(version, kVersionText));
     Screenshot(version, "version-dialog");
     Key(GetFocus(), VK_RETURN);
     return true;
@@ -96,7 +99,9 @@ TEST_F(FrameworkDialogs, TheNameFieldRefusesTheKeystrokePastItsByteLimitWithATip
     SendMessageW(field, EM_SETSEL, 0, -1);
     Type(field, "あいうえおかきくけこさしすせそたちつてとな");
     // Twenty fill the 40 bytes; the 21st is refused.
-    EXPECT_EQ(TextOf(field), "あいうえおかきくけこさしすせそたちつて" "と");
+    EXPECT_EQ(TextOf(field),
+              "あいうえおかきくけこさしすせそたちつて"
+              "と");
     EXPECT_NE(ShownTip(), nullptr);
     Screenshot(name, "name-byte-limit");
     Click(GetDlgItem(name, IDCANCEL));

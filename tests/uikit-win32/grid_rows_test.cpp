@@ -2,11 +2,12 @@
 // editor (its rows have headings, σck): a click on a heading makes that row
 // the active one, and Ctrl+C copies the active row, its heading first and
 // the cells tab-separated, for a spreadsheet.
-#include "desktop_script.h"
-
+#include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "desktop_script.h"
 #include "table_library.h"
 
 namespace desktop {

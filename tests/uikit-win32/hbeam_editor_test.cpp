@@ -4,13 +4,14 @@
 // refused at OK with the field's message and the focus goes back to it,
 // full-width digits are folded, the context menu opens from the grid and
 // runs its command, and a deletion is saved to the pattern file.
-#include "desktop_script.h"
-
+#include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "desktop_script.h"
 #include "table_library.h"
 
 namespace desktop {

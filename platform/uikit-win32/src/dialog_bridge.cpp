@@ -19,11 +19,11 @@ namespace uikit::win32 {
 namespace {
 
 // The notifications of the native controls, as the system numbers them.
-constexpr unsigned kEditChanged = 0x0300;     // EN_CHANGE
-constexpr unsigned kEditLostFocus = 0x0200;   // EN_KILLFOCUS
-constexpr unsigned kButtonClicked = 0;        // BN_CLICKED
-constexpr unsigned kListSelected = 1;         // LBN_SELCHANGE, CBN_SELCHANGE
-constexpr unsigned kListDoubleClicked = 2;    // LBN_DBLCLK
+constexpr unsigned kEditChanged = 0x0300;    // EN_CHANGE
+constexpr unsigned kEditLostFocus = 0x0200;  // EN_KILLFOCUS
+constexpr unsigned kButtonClicked = 0;       // BN_CLICKED
+constexpr unsigned kListSelected = 1;        // LBN_SELCHANGE, CBN_SELCHANGE
+constexpr unsigned kListDoubleClicked = 2;   // LBN_DBLCLK
 
 }  // namespace
 

@@ -22,9 +22,7 @@ native::ControlClass ClassOf(ControlKind kind) {
   return native::ControlClass::Static;
 }
 
-native::FontSpec FontOf(const DialogFont& font) {
-  return native::FontSpec{font.face ? font.face : "", font.pointSize};
-}
+native::FontSpec FontOf(const DialogFont& font) { return native::FontSpec{font.face ? font.face : "", font.pointSize}; }
 
 }  // namespace
 

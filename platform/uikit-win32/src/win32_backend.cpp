@@ -174,8 +174,8 @@ UINT Win32Backend::TrackPopupMenu(const PopupMenuRequest& request) {
   if (m_popupPoint) {
     x = m_popupPoint->first;
     y = m_popupPoint->second;
-  } else if (DialogBridge* bridge = request.owner && request.owner->m_hWnd ? Find(request.owner->m_hWnd->topLevel())
-                                                                            : nullptr;
+  } else if (DialogBridge* bridge =
+                 request.owner && request.owner->m_hWnd ? Find(request.owner->m_hWnd->topLevel()) : nullptr;
              bridge && bridge->Shown()) {
     // A menu asked for by the program: the model's screen point, in dialog
     // units from the owner dialog's origin.

@@ -21,8 +21,9 @@ TTTOOLINFOW ToolOf(HWND dialog, HWND field, std::wstring* text) {
 void BalloonTip::Show(HWND dialog, HWND field, const std::wstring& text) {
   Hide();
   if (!m_tip || !IsWindow(m_tip)) {
-    m_tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, nullptr, nullptr);
+    m_tip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, nullptr, nullptr);
     if (!m_tip) return;
     SendMessageW(m_tip, TTM_SETMAXTIPWIDTH, 0, 320);
   }

@@ -19,7 +19,7 @@ class BalloonTip {
  private:
   HWND m_tip = nullptr;  // owned by the dialog: destroyed with it
   HWND m_field = nullptr;
-  std::wstring m_text;   // the tool's text, kept while it shows
+  std::wstring m_text;  // the tool's text, kept while it shows
 };
 
 }  // namespace uikit::win32::native

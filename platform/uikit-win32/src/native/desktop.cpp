@@ -1,6 +1,7 @@
 // The desktop as the backend finds it, message boxes, the beep of a refused
 // keystroke and the wait cursor.
 #include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 
 #include "native/activation.h"
@@ -17,8 +18,8 @@ bool StartDesktop(std::string* why) {
   InitCommonControlsEx(&controls);
   // A window station without a desktop (a service; Wine without a display
   // driver) makes no windows: tried once with a window nobody sees.
-  HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr),
-                               nullptr);
+  HWND probe =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!probe) {
     *why = "no desktop to show windows on (CreateWindowEx failed with error " + std::to_string(GetLastError()) + ")";
     return false;

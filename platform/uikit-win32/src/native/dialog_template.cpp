@@ -60,9 +60,7 @@ DWORD NativeStyle(const ControlSpec& control) {
     case ControlClass::Label: style = (style & ~SS_TYPEMASK) | SS_OWNERDRAW; break;
     case ControlClass::ListBox: style |= LBS_NOINTEGRALHEIGHT; break;
     case ControlClass::ComboBox: style |= WS_VSCROLL; break;
-    case ControlClass::Grid:
-      style |= LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER;
-      break;
+    case ControlClass::Grid: style |= LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER; break;
     case ControlClass::Static: break;
   }
   return style;
@@ -132,7 +130,7 @@ std::vector<WORD> BuildDialogTemplate(const DialogSpec& spec, bool modeless) {
     }
     // A label's caption is drawn from the model (its marks), never shown raw.
     out.Text(control.cls == ControlClass::Label || control.cls == ControlClass::Grid ? std::wstring()
-                                                                                      : Wide(control.text));
+                                                                                     : Wide(control.text));
     out.Word(0);  // no creation data
   }
   return out.Take();

@@ -8,6 +8,7 @@
 //
 // Sections: the window's state | the dialog procedure | the controls' procedure | runs | the model's state.
 #include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -26,17 +27,17 @@ namespace uikit::win32::native {
 // ---------------------------------------------------------------- the window's state
 
 struct DialogWindow::Native {
-  std::vector<HWND> controls;         // template order
-  std::vector<RECT> placed;           // as made, in the client area (pixels)
-  std::vector<std::string> refusals;  // a numeric edit's refusal, "" for none
+  std::vector<HWND> controls;                   // template order
+  std::vector<RECT> placed;                     // as made, in the client area (pixels)
+  std::vector<std::string> refusals;            // a numeric edit's refusal, "" for none
   std::vector<std::vector<std::string>> items;  // what a list or combo box shows
-  std::vector<GridList> grids;        // one per control; used by grids only
-  BalloonTip tip;                     // the refusal of the field marked last
-  std::wstring typed;                 // a list box's type-to-find text so far
+  std::vector<GridList> grids;                  // one per control; used by grids only
+  BalloonTip tip;                               // the refusal of the field marked last
+  std::wstring typed;                           // a list box's type-to-find text so far
   int findControl = -1;
   DWORD findAt = 0;
-  SIZE client{};                      // the client area as made
-  SIZE smallest{};                    // the window as made: it grows only
+  SIZE client{};    // the client area as made
+  SIZE smallest{};  // the window as made: it grows only
   bool modal = false;
 };
 
@@ -138,9 +139,9 @@ void Collect(DialogWindow& dialog, HWND hwnd, const DialogSpec& spec) {
       HDC dc = GetDC(hwnd);
       const int height = -MulDiv(spec.controls[i].font.pointSize, GetDeviceCaps(dc, LOGPIXELSY), 72);
       ReleaseDC(hwnd, dc);
-      HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                               Wide(spec.controls[i].font.face).c_str());
+      HFONT font =
+          CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Wide(spec.controls[i].font.face).c_str());
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
       SetPropW(control, L"uikit.font", font);  // deleted with the control
     }
@@ -311,7 +312,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
       break;
     case WM_CHAR:
       if (wparam == L'\r' || wparam == 0x1B) return 0;  // taken as keys already
-      if (spec.cls == ControlClass::Grid) return 0;      // no search of the list's own
+      if (spec.cls == ControlClass::Grid) return 0;     // no search of the list's own
       if (spec.cls == ControlClass::ListBox && wparam >= 0x20) {
         // The model finds the item (blanks and full-width digits aside).
         DialogWindow::Native& native = dialog->native();
@@ -382,7 +383,6 @@ DialogWindow::~DialogWindow() {
   delete m_native;
 }
 
-
 int DialogWindow::RunModal(WindowHandle owner) {
   const std::vector<WORD> words = BuildDialogTemplate(m_spec, false);
   m_native->modal = true;
@@ -419,7 +419,7 @@ void DialogWindow::Destroy() {
 
 WindowHandle DialogWindow::ControlHandle(int control) const {
   return control >= 0 && std::size_t(control) < m_native->controls.size() ? m_native->controls[std::size_t(control)]
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 
 // ---------------------------------------------------------------- the model's state

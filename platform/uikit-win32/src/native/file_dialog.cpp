@@ -1,6 +1,7 @@
 // The open and save file dialogs of the system, with the request's filters
 // ("name\0pattern\0...\0\0"), proposed name, default extension and flags.
 #include <windows.h>
+// The system's other headers need <windows.h> before them.
 #include <commdlg.h>
 
 #include "native/activation.h"
@@ -23,8 +24,7 @@ bool RunFileDialog(const FileDialogSpec& spec, std::string* path) {
   const std::wstring proposed = Wide(spec.fileName);
   proposed.copy(file.data(), std::min(proposed.size(), file.size() - 1));
   const std::wstring extension = Wide(spec.defaultExtension);
-  const std::wstring title = spec.open ? L"ファイルを開く"
-                                       : L"名前を付けて保存";
+  const std::wstring title = spec.open ? L"ファイルを開く" : L"名前を付けて保存";
   OPENFILENAMEW request{};
   request.lStructSize = sizeof(request);
   request.hwndOwner = static_cast<HWND>(spec.owner);
@@ -42,7 +42,8 @@ bool RunFileDialog(const FileDialogSpec& spec, std::string* path) {
   if (!ToCp932(file, path)) {
     // The libraries hold paths in code page 932: a name outside it could
     // never be opened again by the name they keep.
-    MessageBoxW(request.hwndOwner, (file + L"\n\nこの名前は使えません。").c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxW(request.hwndOwner, (file + L"\n\nこの名前は使えません。").c_str(), title.c_str(),
+                MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   return true;

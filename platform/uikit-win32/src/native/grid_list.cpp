@@ -111,7 +111,8 @@ bool HandleGridNotify(GridList& grid, DialogEvents& events, int control, const N
       return true;
     }
     case NM_CUSTOMDRAW:
-      *result = CustomDraw(events, control, *const_cast<NMLVCUSTOMDRAW*>(reinterpret_cast<const NMLVCUSTOMDRAW*>(header)));
+      *result =
+          CustomDraw(events, control, *const_cast<NMLVCUSTOMDRAW*>(reinterpret_cast<const NMLVCUSTOMDRAW*>(header)));
       return true;
     case NM_CLICK:
     case NM_DBLCLK: {

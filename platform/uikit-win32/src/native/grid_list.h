@@ -25,8 +25,8 @@ class GridList {
  private:
   friend bool HandleGridNotify(GridList&, DialogEvents&, int, const NMHDR*, bool, LRESULT*);
   HWND m_list = nullptr;
-  int m_columns = 0;        // list columns, the row headers' included
-  std::wstring m_text;      // the cell text handed to the list last
+  int m_columns = 0;    // list columns, the row headers' included
+  std::wstring m_text;  // the cell text handed to the list last
 };
 
 // A notification of the grid's list view: true (with the answer) when taken.

@@ -74,7 +74,7 @@ struct ControlSpec {
   std::uint32_t style = 0;           // WS_CHILD is added
   bool ownFont = false;              // with `font` rather than the dialog's
   FontSpec font;
-  bool rightAligned = false;         // a numeric edit of numbers
+  bool rightAligned = false;  // a numeric edit of numbers
 };
 
 struct GridColumnSpec {
@@ -88,7 +88,7 @@ struct DialogSpec {
   std::uint32_t style = 0;
   FontSpec font;
   std::vector<ControlSpec> controls;  // template order, the tab order
-  int growingGrid = -1;  // the index of the grid a table editor grows with its window; -1: fixed size
+  int growingGrid = -1;               // the index of the grid a table editor grows with its window; -1: fixed size
 };
 
 // What the owner-drawn controls draw.
@@ -180,7 +180,7 @@ class DialogWindow {
   void ShowTip(int control, const std::string& text);
   // The tip put away (a message box that says the same comes in front).
   void HideTip();
-  void Repaint(int control);                                 // -1: the whole dialog
+  void Repaint(int control);  // -1: the whole dialog
   void SetRedraw(int control, bool on);
   void SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers);
   void SetGridItems(int control, int count);

@@ -34,8 +34,8 @@ unsigned TrackPopupMenu(const std::vector<MenuEntry>& items, int screenX, int sc
   // window the user works in.
   HWND window = owner ? static_cast<HWND>(owner) : GetActiveWindow();
   if (window) SetForegroundWindow(window);
-  const BOOL chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_NONOTIFY,
-                                       screenX, screenY, window, nullptr);
+  const BOOL chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_NONOTIFY, screenX,
+                                       screenY, window, nullptr);
   DestroyMenu(menu);  // and its sub-menus
   return chosen > 0 ? unsigned(chosen) : 0;
 }

@@ -23,8 +23,7 @@ bool ToCp932(const std::wstring& wide, std::string* cp932) {
       WideCharToMultiByte(kCp932, WC_NO_BEST_FIT_CHARS, wide.data(), int(wide.size()), nullptr, 0, "?", &lacked);
   if (length <= 0) return false;
   cp932->resize(std::size_t(length));
-  WideCharToMultiByte(kCp932, WC_NO_BEST_FIT_CHARS, wide.data(), int(wide.size()), cp932->data(), length, "?",
-                      &lacked);
+  WideCharToMultiByte(kCp932, WC_NO_BEST_FIT_CHARS, wide.data(), int(wide.size()), cp932->data(), length, "?", &lacked);
   return !lacked;
 }
 
