@@ -7,8 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "desktop_script.h"
-#include "table_library.h"
+#include "editor_fixture.h"
 
 namespace desktop {
 namespace {
@@ -26,36 +25,9 @@ HWND ShownTip() {
   return nullptr;
 }
 
-class FrameworkDialogs : public testing::Test {
+class FrameworkDialogs : public EditorFixture {
  protected:
-  void SetUp() override { ASSERT_TRUE(library.loaded() && library.Open(0)); }
-  std::function<bool()> Front(HWND* behind, HWND* found) {
-    return [behind, found] {
-      HWND front = ActiveDialog();
-      if (!front || front == *behind) return false;
-      *found = front;
-      return true;
-    };
-  }
-  void OpenEditor() {
-    script.Then("the editor appears", [this] { return (editor = ActiveDialog()) != nullptr; });
-  }
-  void CloseEditor() {
-    script.Then("the editor closes", [this] {
-      if (ActiveDialog() != editor) return false;
-      Click(GetDlgItem(editor, IDCANCEL));
-      return true;
-    });
-  }
-  int Run() {
-    int saved = -1;
-    script.Run([&] { saved = library.EditorDisp(); });
-    return saved;
-  }
-
-  TableLibrary library{"hbeamtab"};
-  Script script;
-  HWND editor = nullptr;
+  FrameworkDialogs() : EditorFixture("hbeamtab") {}
 };
 
 TEST_F(FrameworkDialogs, TheVersionDialogShowsTheVersionAndClosesWithEnter) {
@@ -65,7 +37,7 @@ TEST_F(FrameworkDialogs, TheVersionDialogShowsTheVersionAndClosesWithEnter) {
     Click(GetDlgItem(editor, kVersion));
     return true;
   });
-  script.Then("the version dialog", Front(&editor, &version));
+  script.Then("the version dialog", DialogOver(&editor, &version));
   script.Then("its version line, then Enter", [&] {
     EXPECT_EQ(TextOf(GetDlgItem(version, kVersionText)).rfind("Version ", 0), 0u)
         << TextOf(GetDlgItem(version, kVersionText));
@@ -84,7 +56,7 @@ TEST_F(FrameworkDialogs, TheNameFieldRefusesTheKeystrokePastItsByteLimitWithATip
     Click(GetDlgItem(editor, kRename));
     return true;
   });
-  script.Then("the pattern names", Front(&editor, &names));
+  script.Then("the pattern names", DialogOver(&editor, &names));
   script.Then("the first name to change", [&] {
     HWND list = GetDlgItem(names, kNames);
     SendMessageW(list, LB_SETCURSEL, 0, 0);
@@ -92,7 +64,7 @@ TEST_F(FrameworkDialogs, TheNameFieldRefusesTheKeystrokePastItsByteLimitWithATip
     Click(GetDlgItem(names, kChangeName));
     return true;
   });
-  script.Then("the name dialog", Front(&names, &name));
+  script.Then("the name dialog", DialogOver(&names, &name));
   script.Then("21 full-width characters typed over the name", [&] {
     field = GetDlgItem(name, kNameEdit);
     SetFocus(field);

@@ -7,13 +7,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "desktop_script.h"
-#include "table_library.h"
+#include "editor_fixture.h"
 
 namespace desktop {
 namespace {
-
-constexpr int kGrid = 5010;  // allowable/allow_ids.h
 
 std::wstring ClipboardText() {
   std::wstring text;
@@ -36,18 +33,13 @@ void HoldControl(bool down) {
   SetKeyboardState(keys);
 }
 
-TEST(GridRows, AHeadingClickMakesItsRowActiveAndCtrlCCopiesTheRow) {
-  TableLibrary library("concallowtab");
-  ASSERT_TRUE(library.loaded() && library.Open(0));
-  HWND editor = nullptr, grid = nullptr;
-  Script script;
-  script.Then("the editor appears", [&] {
-    editor = ActiveDialog();
-    grid = editor ? GetDlgItem(editor, kGrid) : nullptr;
-    if (!grid) return false;
-    SetFocus(grid);
-    return true;
-  });
+class GridRows : public EditorFixture {
+ protected:
+  GridRows() : EditorFixture("concallowtab") {}
+};
+
+TEST_F(GridRows, AHeadingClickMakesItsRowActiveAndCtrlCCopiesTheRow) {
+  OpenEditor();
   script.Then("a click on row 3's heading (21)", [&] {
     PressCell(grid, 2, 0, Press::Left);
     return true;
@@ -62,12 +54,10 @@ TEST(GridRows, AHeadingClickMakesItsRowActiveAndCtrlCCopiesTheRow) {
     const std::wstring copied = ClipboardText();
     EXPECT_EQ(copied.substr(0, 3), L"21\t") << std::string(copied.begin(), copied.end());
     EXPECT_NE(copied.find(L"0.700"), std::wstring::npos);
-    Click(GetDlgItem(editor, IDCANCEL));
     return true;
   });
-  int saved = -1;
-  script.Run([&] { saved = library.EditorDisp(); });
-  EXPECT_EQ(saved, 0);
+  CloseEditor();
+  EXPECT_EQ(Run(), 0);
 }
 
 }  // namespace

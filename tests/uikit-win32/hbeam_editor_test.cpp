@@ -11,8 +11,7 @@
 
 #include <filesystem>
 
-#include "desktop_script.h"
-#include "table_library.h"
+#include "editor_fixture.h"
 
 namespace desktop {
 namespace {
@@ -38,47 +37,10 @@ bool ChooseFile(HWND dialog, const std::filesystem::path& file) {
   return true;
 }
 
-// Waits for a dialog in front other than `behind`, and names it.
-std::function<bool()> DialogOver(HWND* behind, HWND* found) {
-  return [behind, found] {
-    HWND front = ActiveDialog();
-    if (!front || front == *behind) return false;
-    *found = front;
-    return true;
-  };
-}
-
-class HbeamEditor : public testing::Test {
+class HbeamEditor : public EditorFixture {
  protected:
-  void SetUp() override { ASSERT_TRUE(library.loaded() && library.Open(0)); }
-
-  // The first steps of every test: the editor in front, its grid focused.
-  void OpenEditor() {
-    script.Then("the editor appears", [this] {
-      editor = ActiveDialog();
-      grid = editor ? GetDlgItem(editor, kGrid) : nullptr;
-      if (!grid) return false;
-      SetFocus(grid);
-      return true;
-    });
-  }
-  // The last step: once the editor is in front again, its cancel button.
-  void CloseEditor() {
-    script.Then("the editor closes", [this] {
-      if (ActiveDialog() != editor) return false;
-      Click(GetDlgItem(editor, IDCANCEL));
-      return true;
-    });
-  }
-  int Run() {
-    int saved = -1;
-    script.Run([&] { saved = library.EditorDisp(); });
-    return saved;
-  }
-
-  TableLibrary library{"hbeamtab"};
-  Script script;
-  HWND editor = nullptr, grid = nullptr, entry = nullptr, box = nullptr;
+  HbeamEditor() : EditorFixture("hbeamtab") {}
+  HWND entry = nullptr, box = nullptr;
 };
 
 TEST_F(HbeamEditor, GridKeysMoveTheRowThatTheChangeDialogOpens) {
