@@ -267,8 +267,12 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> arguments = library_loader::ProgramArguments(argc, argv);
+  std::vector<char*> words;
+  for (std::string& argument : arguments) words.push_back(argument.data());
+  words.push_back(nullptr);
   try {
-    return Run(argc, argv);
+    return Run(int(arguments.size()), words.data());
   } catch (const UsageError& error) {
     std::fprintf(stderr, "tablehost: %s\n%s(tablehost --help shows the commands and exports)\n", error.message.c_str(),
                  kSynopsis);
