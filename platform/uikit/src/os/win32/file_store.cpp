@@ -171,6 +171,9 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
     return abandon(op, failure);
   };
 
+  // The new file takes the old one's attributes, as a POSIX one its mode.
+  if (const int failure = os::TakeAttributes(target, file)) return abandon_open(FileOp::CreateTemp, failure);
+
   const char* next = static_cast<const char*>(data);
   std::size_t left = size;
   while (left > 0) {

@@ -167,6 +167,21 @@ int CreateNewLocked(const std::string& path, FileHandle* handle) {
   return 0;
 }
 
+int TakeAttributes(const std::string& path, FileHandle handle) {
+  std::wstring wide;
+  if (const int error = WidePath(path, &wide)) return error;
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const int error = LastErrno();
+    return error == ENOENT || error == ENOTDIR ? 0 : error;
+  }
+  constexpr DWORD kKept =
+      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  FILE_BASIC_INFO basic{};  // zero times: left as they are
+  basic.FileAttributes = (attributes & kKept) ? (attributes & kKept) : FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic) ? 0 : LastErrno();
+}
+
 int Duplicate(FileHandle handle, FileHandle* copy) {
   HANDLE duplicate = nullptr;
   if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &duplicate, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
