@@ -83,7 +83,7 @@ TEST_F(FileLayerWin32Test, ATargetHeldOpenByAnotherProgramIsAFailedSave) {
     FileError error;
     EXPECT_FALSE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "new", 3, &error));
     EXPECT_EQ(error.op, FileOp::Rename);
-    EXPECT_TRUE(error.error == EBUSY || error.error == EACCES) << error.error;
+    EXPECT_EQ(error.error, EBUSY) << "a file another program uses";
     holder.reset();
     EXPECT_EQ(Read(folder.File("T0.ktb")), "old");
   }

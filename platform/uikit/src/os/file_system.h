@@ -50,7 +50,8 @@ int WriteSome(FileHandle handle, const void* bytes, std::size_t size, std::size_
 int Flush(FileHandle handle);  // FlushFileBuffers
 int Close(FileHandle handle);
 int Remove(const std::string& path);
-// MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH).
+// MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); EBUSY
+// when another program holds the target open.
 int MoveOver(const std::string& from, const std::string& to);
 
 // The names in a folder (code page 932); empty when it cannot be listed.

@@ -202,7 +202,7 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
   int refusal = 0;
   if (!MayReplace(target, expected, &refused_at, &refusal)) return abandon(refused_at, refusal);
   if (Injected()) return abandon(FileOp::Rename, errno);
-  // A target another program holds open fails here (EBUSY or EACCES), and
+  // A target another program holds open fails here (EBUSY), and
   // is left as it was.
   if (const int failure = os::MoveOver(temp_path, target)) return abandon(FileOp::Rename, failure);
   // The identity after the move, which moves the change time, from the
