@@ -35,9 +35,14 @@ constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMM
 constexpr char kDetails[] =
     "       tablehost --help\n"
     "\n"
+#if defined(_WIN32)
+    "  LIBRARY      a library name (hbeamtab for hbeamtab.dll, looked up beside\n"
+    "               tablehost.exe, then where Windows looks for DLLs) or a path with '\\'\n"
+#else
     "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION
     ", looked up in\n"
     "               ../lib beside tablehost, then where the loader looks) or a path with '/'\n"
+#endif
     "  FOLDER       the folder of the library's table files\n"
     "  --pattern N  the pattern to load (default 0)\n"
     "\n"
