@@ -4,6 +4,7 @@
 // also be bound by its ordinal). Paths are code page 932 bytes on Windows.
 // Shared by tablehost and the tests that load the real libraries.
 #include <string>
+#include <vector>
 
 namespace library_loader {
 
@@ -35,6 +36,12 @@ void* FindOrdinal(void* library, unsigned ordinal);
 // The library that holds address, counted as another Open (Close it); null
 // when none does.
 void* LibraryOf(const void* address);
+
+// The program's arguments as the libraries take texts: on POSIX argv as it
+// is (a path's bytes are its name); on Windows the wide command line in code
+// page 932, so that a Japanese folder name reaches the library whatever the
+// system's ANSI code page.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The folder of the running program; "" when unknown.
 std::string ExecutableFolder();

@@ -1,6 +1,8 @@
 // Loading DLLs through LoadLibraryW, with paths converted from code page 932
 // explicitly (not the system's ANSI code page).
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 #include <string>
 
@@ -97,6 +99,16 @@ void* LibraryOf(const void* address) {
   if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<LPCWSTR>(address), &library))
     return nullptr;
   return reinterpret_cast<void*>(library);
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!wide) return std::vector<std::string>(argv, argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(Narrow(wide[i]));
+  LocalFree(wide);
+  return arguments;
 }
 
 std::string ExecutableFolder() {

@@ -35,9 +35,14 @@ constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMM
 constexpr char kDetails[] =
     "       tablehost --help\n"
     "\n"
+#if defined(_WIN32)
+    "  LIBRARY      a library name (hbeamtab for hbeamtab.dll, looked up beside\n"
+    "               tablehost.exe, then where Windows looks for DLLs) or a path with '\\'\n"
+#else
     "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION
     ", looked up in\n"
     "               ../lib beside tablehost, then where the loader looks) or a path with '/'\n"
+#endif
     "  FOLDER       the folder of the library's table files\n"
     "  --pattern N  the pattern to load (default 0)\n"
     "\n"
@@ -267,8 +272,12 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> arguments = library_loader::ProgramArguments(argc, argv);
+  std::vector<char*> words;
+  for (std::string& argument : arguments) words.push_back(argument.data());
+  words.push_back(nullptr);
   try {
-    return Run(argc, argv);
+    return Run(int(arguments.size()), words.data());
   } catch (const UsageError& error) {
     std::fprintf(stderr, "tablehost: %s\n%s(tablehost --help shows the commands and exports)\n", error.message.c_str(),
                  kSynopsis);

@@ -83,7 +83,7 @@ TEST_F(FileLayerWin32Test, ATargetHeldOpenByAnotherProgramIsAFailedSave) {
     FileError error;
     EXPECT_FALSE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "new", 3, &error));
     EXPECT_EQ(error.op, FileOp::Rename);
-    EXPECT_TRUE(error.error == EBUSY || error.error == EACCES) << error.error;
+    EXPECT_EQ(error.error, EBUSY) << "a file another program uses";
     holder.reset();
     EXPECT_EQ(Read(folder.File("T0.ktb")), "old");
   }
@@ -102,6 +102,17 @@ TEST_F(FileLayerWin32Test, AReadOnlyFileIsNeverReplaced) {
   EXPECT_EQ(Read(folder.File("T0.ktb")), "old");
   EXPECT_TRUE(win32_files::IsReadOnly(folder.File("T0.ktb")));
   ASSERT_TRUE(win32_files::SetReadOnly(folder.File("T0.ktb"), false));
+}
+
+// The new file takes the old one's attributes, as a POSIX one its mode bits.
+TEST_F(FileLayerWin32Test, TheReplacedFileKeepsItsAttributes) {
+  folder.Write("T0.ktb", "old");
+  ASSERT_TRUE(win32_files::SetHidden(folder.File("T0.ktb")));
+  ASSERT_TRUE(ReplaceFileContents(folder.File("T0.ktb").c_str(), "new", 3));
+  EXPECT_EQ(Read(folder.File("T0.ktb")), "new");
+  EXPECT_TRUE(win32_files::IsHidden(folder.File("T0.ktb")));
+  ASSERT_TRUE(ReplaceFileContents(folder.File("T1.ktb").c_str(), "new", 3));
+  EXPECT_FALSE(win32_files::IsHidden(folder.File("T1.ktb"))) << "a new file has none";
 }
 
 // 表 is 0x95 0x5C and ソ 0x83 0x5C in code page 932: a layer that split the

@@ -19,6 +19,8 @@ std::unique_ptr<Holder> HoldOpen(const std::string& path, bool share_read_write)
 std::unique_ptr<Holder> HoldLocked(const std::string& path);
 
 bool SetReadOnly(const std::string& path, bool read_only);
+bool SetHidden(const std::string& path);
+bool IsHidden(const std::string& path);
 bool IsReadOnly(const std::string& path);
 
 }  // namespace win32_files

@@ -17,9 +17,9 @@ query() {
   library=$1
   shift
   queries=$((queries + 1))
-  "$linux_host" "$library" "$linux_samples" "$@" >"$scratch/linux" 2>/dev/null
+  "$linux_host" "$library" "$linux_folder" "$@" >"$scratch/linux" 2>/dev/null
   linux_status=$?
-  "$wine_run" "$windows_host" "$library" "$windows_samples" "$@" >"$scratch/windows.crlf" 2>/dev/null
+  "$wine_run" "$windows_host" "$library" "$windows_folder" "$@" >"$scratch/windows.crlf" 2>/dev/null
   windows_status=$?
   tr -d '\r' <"$scratch/windows.crlf" >"$scratch/windows"
   if [ "$linux_status" != "$windows_status" ] || ! cmp -s "$scratch/linux" "$scratch/windows"; then
@@ -32,6 +32,7 @@ query() {
   fi
 }
 
+linux_folder=$linux_samples windows_folder=$windows_samples
 for library in hbeamtab pipetab rebartab strandtab multistrandtab pcbartab concallowtab steelallowtab; do
   query "$library" names
   query "$library" call GetPatanName 0
@@ -54,6 +55,18 @@ query pcbartab call GetAncData 0
 query concallowtab call GetKyoyou 0
 query steelallowtab call GetKyoyou 1
 query hbeamtab --pattern 7 count
+
+# The same from a folder whose Japanese name has trail bytes 0x5C (表 is
+# 0x95 0x5C, ソ 0x83 0x5C in code page 932): tablehost.exe hands the library
+# its wide command line in code page 932, the library finds the folder
+# through the wide API, whatever Wine's ANSI code page.
+mkdir -p "$scratch/表ソ/linux" "$scratch/表ソ/windows"
+cp "$linux_samples"/*.ktb "$scratch/表ソ/linux/"
+cp "$windows_samples"/*.ktb "$scratch/表ソ/windows/"
+linux_folder="$scratch/表ソ/linux/" windows_folder="$scratch/表ソ/windows/"
+query hbeamtab names
+query hbeamtab list
+query pipetab --pattern 0 call GetA 318.5 6 0 0
 
 echo "$queries queries, $failures differ"
 [ "$failures" -eq 0 ]

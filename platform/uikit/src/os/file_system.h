@@ -40,13 +40,18 @@ int ReadSome(FileHandle handle, void* buffer, std::size_t size, std::size_t* got
 // open to read and move, and locks it exclusively (LockFileEx) for as long
 // as this handle or a duplicate of it is open.
 int CreateNewLocked(const std::string& path, FileHandle* handle);
+// Gives the open file the attributes of the file at path (hidden, system,
+// not indexed, ...: all but read-only, which no replaced file has); 0 when
+// nothing is there.
+int TakeAttributes(const std::string& path, FileHandle handle);
 // A second handle of the same open file, holding its lock past a close.
 int Duplicate(FileHandle handle, FileHandle* copy);
 int WriteSome(FileHandle handle, const void* bytes, std::size_t size, std::size_t* put);
 int Flush(FileHandle handle);  // FlushFileBuffers
 int Close(FileHandle handle);
 int Remove(const std::string& path);
-// MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH).
+// MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); EBUSY
+// when another program holds the target open.
 int MoveOver(const std::string& from, const std::string& to);
 
 // The names in a folder (code page 932); empty when it cannot be listed.

@@ -70,13 +70,19 @@ ReadError ReadFileStart(const char* path, void* buffer, std::size_t capacity, st
                         FileIdentity* identity) noexcept {
   *size = 0;
   ReadError result;
-  os::FileHandle handle = internal::OpenRegularFile(path, &result, identity);
+  FileIdentity opened;
+  os::FileHandle handle = internal::OpenRegularFile(path, &result, &opened);
+  if (identity != nullptr) *identity = opened;
   if (handle == nullptr) return result;
+  // A file shorter than the buffer is read to the size it had when opened,
+  // without the extra read that would find its end.
+  const std::size_t known = static_cast<std::size_t>(opened.size);
+  const std::size_t wanted = known > 0 && known < capacity ? known : capacity;
   char* next = static_cast<char*>(buffer);
   std::size_t got = 0;
-  while (got < capacity) {
+  while (got < wanted) {
     std::size_t count = 0;
-    if (const int failure = os::ReadSome(handle, next + got, capacity - got, &count)) {
+    if (const int failure = os::ReadSome(handle, next + got, wanted - got, &count)) {
       result = ReadError{ReadStatus::Unreadable, failure};
       break;
     }

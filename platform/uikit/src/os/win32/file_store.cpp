@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "file_seam.h"
 #include "os/file_system.h"
 #include "os/win32/file_identity.h"
 #include "uikit/cp932.h"
@@ -18,38 +19,10 @@
 namespace uikit {
 namespace {
 
-// A handful of plain integers, no locking: all file operations run on the
-// host's thread, and the seam must cost nothing when unarmed.
-struct FaultState {
-  int count = 0;  // counted operations since the last Clear/FailOperation
-  int armed = 0;  // 1-based operation to fail, 0 for none
-  int error = EIO;
-  bool persistent = false;
-};
-FaultState g_faults;
+// Counts one operation; true (with errno set) when the seam fails it.
+bool Injected() { return internal::FaultInjected(); }
 
-// Counts one operation; true when the seam fails it (with g_faults.error).
-bool Injected() {
-  if (g_faults.count < INT_MAX) ++g_faults.count;
-  if (g_faults.armed == 0) return false;
-  if (g_faults.count == g_faults.armed) {
-    if (!g_faults.persistent) g_faults.armed = 0;
-  } else if (!(g_faults.persistent && g_faults.count > g_faults.armed)) {
-    return false;
-  }
-  return true;
-}
-
-bool Fail(FileError* out, FileOp op, int error) {
-  if (out != nullptr) *out = FileError{op, error};
-  switch (error) {
-    case kNotRegularFile: errno = EINVAL; break;
-    case kReadOnlyFile: errno = EACCES; break;
-    case kFolderMissing: errno = ENOENT; break;
-    default: errno = error;
-  }
-  return false;
-}
+bool Fail(FileError* out, FileOp op, int error) { return internal::FailReplacement(out, op, error); }
 
 // The temporary's name: "." + the target's name (cut, never inside a
 // double-byte character, so that the whole stays within a name's 255
@@ -94,7 +67,7 @@ int CreateTemporary(const std::string& folder_and_prefix, std::string* path, os:
     unsigned long long random = NextRandom();
     for (std::size_t i = 0; i < kTemporaryLetters; ++i, random /= kLetterCount)
       *path += kLetters[random % kLetterCount];
-    if (Injected()) return g_faults.error;
+    if (Injected()) return errno;
     const int failure = os::CreateNewLocked(*path, handle);
     if (failure != EEXIST) return failure;
   }
@@ -154,19 +127,6 @@ int CreateFailure(int error) {
 
 }  // namespace
 
-const char* FileOpName(FileOp op) noexcept {
-  switch (op) {
-    case FileOp::CreateTemp: return "create";
-    case FileOp::Write: return "write";
-    case FileOp::Sync: return "sync";
-    case FileOp::Close: return "close";
-    case FileOp::Rename: return "rename";
-    case FileOp::SyncFolder: return "sync folder";
-    case FileOp::Unchanged: return "unchanged";
-  }
-  return "unknown";
-}
-
 bool ReplaceFileContents(const char* path, const void* data, std::size_t size, FileError* error,
                          const FileIdentity* expected, FileIdentity* written) noexcept {
   if (path == nullptr || path[0] == '\0') return Fail(error, FileOp::CreateTemp, ENOENT);
@@ -211,10 +171,13 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
     return abandon(op, failure);
   };
 
+  // The new file takes the old one's attributes, as a POSIX one its mode.
+  if (const int failure = os::TakeAttributes(target, file)) return abandon_open(FileOp::CreateTemp, failure);
+
   const char* next = static_cast<const char*>(data);
   std::size_t left = size;
   while (left > 0) {
-    if (Injected()) return abandon_open(FileOp::Write, g_faults.error);
+    if (Injected()) return abandon_open(FileOp::Write, errno);
     std::size_t put = 0;
     if (const int failure = os::WriteSome(file, next, left, &put)) return abandon_open(FileOp::Write, failure);
     // A disk that takes nothing yet reports no error would loop forever.
@@ -223,14 +186,14 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
     left -= put;
   }
 
-  if (Injected()) return abandon_open(FileOp::Sync, g_faults.error);
+  if (Injected()) return abandon_open(FileOp::Sync, errno);
   if (const int failure = os::Flush(file)) return abandon_open(FileOp::Sync, failure);
   // The volume the move stays on (without MOVEFILE_COPY_ALLOWED it never
   // leaves it), asked before: Wine tells a handle whose file was moved that
   // its volume serial is 0.
   os::FileStatus before_move;
   const bool volume_known = os::StatusOfHandle(file, &before_move) == 0;
-  if (Injected()) return abandon_open(FileOp::Close, g_faults.error);
+  if (Injected()) return abandon_open(FileOp::Close, errno);
   if (const int failure = os::Close(file)) return abandon(FileOp::Close, failure);
 
   // As late as it can be: only another program's change in the moment
@@ -238,8 +201,8 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
   FileOp refused_at = FileOp::Rename;
   int refusal = 0;
   if (!MayReplace(target, expected, &refused_at, &refusal)) return abandon(refused_at, refusal);
-  if (Injected()) return abandon(FileOp::Rename, g_faults.error);
-  // A target another program holds open fails here (EBUSY or EACCES), and
+  if (Injected()) return abandon(FileOp::Rename, errno);
+  // A target another program holds open fails here (EBUSY), and
   // is left as it was.
   if (const int failure = os::MoveOver(temp_path, target)) return abandon(FileOp::Rename, failure);
   // The identity after the move, which moves the change time, from the
@@ -252,22 +215,8 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
 
   // The move was made with write-through: nothing of the folder is left to
   // flush. Still counted, so that callers meet the same steps on every system.
-  if (Injected()) return Fail(error, FileOp::SyncFolder, g_faults.error);
+  if (Injected()) return Fail(error, FileOp::SyncFolder, errno);
   return true;
 }
 
-namespace file_faults {
-
-void FailOperation(int n, bool persistent, int error) noexcept {
-  g_faults.count = 0;
-  g_faults.armed = n > 0 ? n : 0;
-  g_faults.persistent = persistent;
-  g_faults.error = error != 0 ? error : EIO;
-}
-
-void Clear() noexcept { g_faults = FaultState{}; }
-
-int OperationCount() noexcept { return g_faults.count; }
-
-}  // namespace file_faults
 }  // namespace uikit

@@ -167,6 +167,21 @@ int CreateNewLocked(const std::string& path, FileHandle* handle) {
   return 0;
 }
 
+int TakeAttributes(const std::string& path, FileHandle handle) {
+  std::wstring wide;
+  if (const int error = WidePath(path, &wide)) return error;
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const int error = LastErrno();
+    return error == ENOENT || error == ENOTDIR ? 0 : error;
+  }
+  constexpr DWORD kKept =
+      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  FILE_BASIC_INFO basic{};  // zero times: left as they are
+  basic.FileAttributes = (attributes & kKept) ? (attributes & kKept) : FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic) ? 0 : LastErrno();
+}
+
 int Duplicate(FileHandle handle, FileHandle* copy) {
   HANDLE duplicate = nullptr;
   if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &duplicate, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
@@ -203,9 +218,18 @@ int MoveOver(const std::string& from, const std::string& to) {
   if (const int error = WidePath(from, &wide_from)) return error;
   if (const int error = WidePath(to, &wide_to)) return error;
   // Not ReplaceFileW: Wine's fails on relative names.
-  return MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : LastErrno();
+  if (MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  const DWORD error = GetLastError();
+  // Windows says "access denied" when another program holds the target open
+  // without letting it be deleted: asking for exactly that tells the two
+  // apart, so that the failure names the other program.
+  if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) {
+    HANDLE probe = CreateFileW(wide_to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION ? EBUSY : ErrnoOf(error);
+    CloseHandle(probe);
+  }
+  return ErrnoOf(error);
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {
