@@ -119,8 +119,17 @@ TEST_F(HbeamEditor, TheGridsContextMenuRunsItsCommand) {
     Key(grid, VK_APPS);
     return true;
   });
-  script.Then("the menu opens; its first command is chosen", [&] {
-    if (!OpenMenu()) return false;
+  script.Then("the menu opens at the active cell; its first command is chosen", [&] {
+    HWND menu = OpenMenu();
+    if (!menu) return false;
+    RECT cell{}, at{};
+    cell.top = 1;  // row 1, column 1: the active cell as the editor opens
+    cell.left = LVIR_LABEL;
+    SendMessageW(grid, LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
+    MapWindowPoints(grid, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+    GetWindowRect(menu, &at);
+    EXPECT_NEAR(at.left, (cell.left + cell.right) / 2, 2);
+    EXPECT_NEAR(at.top, (cell.top + cell.bottom) / 2, 2);
     Screenshot(GetDesktopWindow(), "hbeam-context-menu");
     // The menu's loop reads the keyboard from the thread's queue.
     Key(editor, VK_DOWN);

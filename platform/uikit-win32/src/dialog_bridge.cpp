@@ -215,10 +215,11 @@ bool DialogBridge::Key(int control, unsigned key) {
   bool taken = false;
   if (key == VK_APPS) {
     if (focus && m_top->focus() != focus) focus->Handle()->SetFocus();
-    // The grid's menu opens at its active cell, another control's at its
-    // centre (the model names the cell's point, which the backend maps).
+    // The grid's menu opens at its active cell as the list view shows it,
+    // another control's at its centre.
+    int cellX = 0, cellY = 0;
     if (focus && m_grids[std::size_t(control)]) {
-      m_grids[std::size_t(control)]->ShowActiveCell();
+      if (m_grids[std::size_t(control)]->ActiveCellCenter(&cellX, &cellY)) m_backend->SetPopupPoint(cellX, cellY);
     } else if (focus) {
       int x = 0, y = 0;
       KeyboardMenuPoint(*focus, &x, &y);

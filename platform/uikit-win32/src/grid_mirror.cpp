@@ -40,6 +40,11 @@ void GridMirror::ShowActiveCell() {
   if (item >= 0) m_dialog.ShowGridItem(m_control, item);
 }
 
+bool GridMirror::ActiveCellCenter(int* screenX, int* screenY) {
+  ShowActiveCell();
+  return m_dialog.GridCellCenter(m_control, ItemOf(m_grid.activeRow), int(m_grid.activeColumn), screenX, screenY);
+}
+
 long GridMirror::RowOf(int item) const {
   return item >= 0 && std::size_t(item) < m_rows.size() ? m_rows[std::size_t(item)] : 0;
 }

@@ -26,6 +26,9 @@ class GridMirror final : public GridObserver {
   long RowOf(int item) const;
   int ItemOf(long row) const;
   native::CellView CellOf(int item, int column) const;
+  // Where a menu asked from the keyboard opens: the active cell's centre
+  // (scrolled into sight); false without an active cell in sight.
+  bool ActiveCellCenter(int* screenX, int* screenY);
 
   void BeginChange(const GridChange& change) override;
   void EndChange(const GridChange& change) override;

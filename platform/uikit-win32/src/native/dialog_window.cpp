@@ -583,6 +583,11 @@ void DialogWindow::ShowGridItem(int control, int item) {
   m_native->grids[std::size_t(control)].EnsureVisible(item);
 }
 
+bool DialogWindow::GridCellCenter(int control, int item, int column, int* screenX, int* screenY) const {
+  if (!Control(*this, control)) return false;
+  return m_native->grids[std::size_t(control)].CellCenter(item, column, screenX, screenY);
+}
+
 void DialogWindow::ClientDialogUnitsToScreen(int x, int y, int* screenX, int* screenY) const {
   RECT at{x, y, x, y};
   HWND hwnd = static_cast<HWND>(m_hwnd);

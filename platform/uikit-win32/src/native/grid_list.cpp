@@ -51,6 +51,22 @@ void GridList::EnsureVisible(int item) {
 
 int GridList::TopItem() const { return m_list ? ListView_GetTopIndex(m_list) : 0; }
 
+bool GridList::CellCenter(int item, int column, int* screenX, int* screenY) const {
+  if (!m_list || item < 0 || column < 0 || column >= m_columns) return false;
+  RECT cell{};
+  cell.top = column;
+  cell.left = LVIR_LABEL;
+  if (!SendMessageW(m_list, LVM_GETSUBITEMRECT, WPARAM(item), reinterpret_cast<LPARAM>(&cell))) return false;
+  RECT client;
+  GetClientRect(m_list, &client);
+  POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+  if (!PtInRect(&client, at)) return false;
+  ClientToScreen(m_list, &at);
+  *screenX = at.x;
+  *screenY = at.y;
+  return true;
+}
+
 void GridList::HitTest(int screenX, int screenY, int* item, int* column) const {
   *item = -1;
   *column = -1;

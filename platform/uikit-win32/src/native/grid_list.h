@@ -19,6 +19,8 @@ class GridList {
   void SetItemCount(int count);
   void EnsureVisible(int item);
   int TopItem() const;
+  // The centre of a cell on the screen; false when it is not in sight.
+  bool CellCenter(int item, int column, int* screenX, int* screenY) const;
   // The cell under a screen point: list item and column, -1 where there is none.
   void HitTest(int screenX, int screenY, int* item, int* column) const;
 

@@ -185,6 +185,8 @@ class DialogWindow {
   void SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers);
   void SetGridItems(int control, int count);
   void ShowGridItem(int control, int item);
+  // The centre of a grid's cell on the screen; false when it is not in sight.
+  bool GridCellCenter(int control, int item, int column, int* screenX, int* screenY) const;
   // A screen point of the dialog's client area given in dialog units.
   void ClientDialogUnitsToScreen(int x, int y, int* screenX, int* screenY) const;
   // The control's text as the user left it; a list's or combo box's selection.
