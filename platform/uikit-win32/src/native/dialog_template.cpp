@@ -93,11 +93,17 @@ std::vector<WORD> BuildDialogTemplate(const DialogSpec& spec, bool modeless) {
   for (const ControlSpec& control : spec.controls) {
     out.AlignDword();
     out.Dword(0);  // helpID
-    out.Dword(control.cls == ControlClass::Edit || control.cls == ControlClass::NumericEdit ||
-                      control.cls == ControlClass::ListBox
-                  ? WS_EX_CLIENTEDGE
-                  : 0);
-    out.Dword(NativeStyle(control));
+    // An edit's or a list's border drawn sunken, as the dialog manager's 3D
+    // look draws WS_BORDER: one frame, not a line around a sunken edge.
+    DWORD style = NativeStyle(control), extended = 0;
+    if ((control.cls == ControlClass::Edit || control.cls == ControlClass::NumericEdit ||
+         control.cls == ControlClass::ListBox) &&
+        (style & WS_BORDER)) {
+      style &= ~WS_BORDER;
+      extended = WS_EX_CLIENTEDGE;
+    }
+    out.Dword(extended);
+    out.Dword(style);
     out.Word(WORD(control.x));
     out.Word(WORD(control.y));
     out.Word(WORD(control.cx));

@@ -20,6 +20,7 @@
 #include "native/grid_list.h"
 #include "native/native.h"
 #include "native/owner_drawn.h"
+#include "native/text_room.h"
 #include "native/wide.h"
 
 namespace uikit::win32::native {
@@ -146,6 +147,7 @@ void Collect(DialogWindow& dialog, HWND hwnd, const DialogSpec& spec) {
       SetPropW(control, L"uikit.font", font);  // deleted with the control
     }
   }
+  WidenCutTexts(hwnd, spec, native.controls, native.placed);
   RECT client;
   GetClientRect(hwnd, &client);
   native.client = {client.right, client.bottom};
@@ -455,7 +457,8 @@ void DialogWindow::SetText(int control, const std::string& text) {
   const std::wstring wide = Wide(text);
   if (WindowTextOf(hwnd) == wide) return;  // the user's own typing: the caret stays
   SetWindowTextW(hwnd, wide.c_str());
-  if (cls == ControlClass::Edit || cls == ControlClass::NumericEdit)
+  // The user typing into it (a keystroke refused or folded): the caret at the end.
+  if ((cls == ControlClass::Edit || cls == ControlClass::NumericEdit) && GetFocus() == hwnd)
     SendMessageW(hwnd, EM_SETSEL, wide.size(), wide.size());
 }
 
