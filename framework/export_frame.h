@@ -6,8 +6,14 @@
 #include "instance.h"
 #include "uikit/module.h"
 
-// Marks an export: a plain C function with default visibility.
+// Marks an export: a plain C function with default visibility. A DLL takes
+// its exports, each at its ordinal, from the module-definition file built from
+// the library's export list instead.
+#if defined(_WIN32)
+#define TABLE_EXPORT extern "C"
+#else
 #define TABLE_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 // Runs body(table) under the library's module state, where table is the
 // library's table object as its kind's class. Returns fallback when the object

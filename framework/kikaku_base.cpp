@@ -8,6 +8,7 @@
 #include "file_helpers.h"
 #include "messages.h"
 #include "number_conversion.h"
+#include "record_stream.h"
 #include "uikit/cp932.h"
 #include "uikit/file_read.h"
 #include "uikit/message_box.h"
@@ -165,21 +166,19 @@ bool CKikakuBase::WritePatan(bool* replaced) {
   }
   // The kind writes its records into memory; the file layer then replaces the
   // file whole.
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* memory = open_memstream(&data, &size);
-  const int failure = memory == nullptr ? ENOMEM : EIO;  // why the records could not be formed
-  bool ok = memory != nullptr;
+  RecordStream records;
+  std::string data;
+  const int failure = records.file() == nullptr ? ENOMEM : EIO;  // why the records could not be formed
+  bool ok = records.file() != nullptr;
   if (ok) {
-    for (int i = 0; i < m_nKikakuSu; ++i) WriteKikaku(i, memory);
-    ok = std::fclose(memory) == 0 && size == std::size_t(m_nKikakuSu) * std::size_t(GetKikakuSize());
+    for (int i = 0; i < m_nKikakuSu; ++i) WriteKikaku(i, records.file());
+    ok = records.Finish(&data) && data.size() == std::size_t(m_nKikakuSu) * std::size_t(GetKikakuSize());
   }
   if (ok) {
-    ok = m_patanFile.Save(name, data, size);
+    ok = m_patanFile.Save(name, data.data(), data.size());
   } else {
     ShowSaveFailed(name, failure);
   }
-  std::free(data);
   if (replaced != nullptr) *replaced = ok;
   return ok;
 }

@@ -37,11 +37,16 @@ namespace {
 // as its one translation, and the version as the library's file carries it.
 constexpr char kVersionText[] = TABLELIB_TEXT(TABLELIB_VERSION_MAJOR) ", " TABLELIB_TEXT(TABLELIB_VERSION_MINOR) ", " TABLELIB_TEXT(
     TABLELIB_VERSION_PATCH) ", " TABLELIB_TEXT(TABLELIB_VERSION_TWEAK);
+#if defined(_WIN32)
+#define TABLELIB_FILE_NAME TABLELIB_NAME ".dll"
+#else
+#define TABLELIB_FILE_NAME "lib" TABLELIB_NAME ".so"
+#endif
 constexpr uikit::VersionString kVersionStrings[] = {
     {"FileDescription", TABLELIB_NAME},
     {"FileVersion", kVersionText},
     {"InternalName", TABLELIB_NAME},
-    {"OriginalFilename", "lib" TABLELIB_NAME ".so"},
+    {"OriginalFilename", TABLELIB_FILE_NAME},
     {"ProductName", TABLELIB_NAME},
     {"ProductVersion", kVersionText},
 };

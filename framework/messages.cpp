@@ -55,11 +55,14 @@ CString FileErrorReason(int error) {
       {uikit::kNotRegularFile, "通常のファイルではありません"},
       {uikit::kReadOnlyFile, "読み取り専用のファイルです"},
       {uikit::kFolderMissing, "フォルダがありません"},
+      {EBUSY, "ほかのプログラムが使用中です"},  // Windows: a file another program holds open
       {EIO, "入出力エラーが発生しました"},
       {EACCES, "アクセスが拒否されました"},
       {EPERM, "操作が許可されていません"},
       {ENOSPC, "ディスクの空き容量が不足しています"},
+#ifdef EDQUOT  // no disk quotas in Windows' C library
       {EDQUOT, "ディスクの使用量の上限を超えました"},
+#endif
       {EROFS, "読み取り専用のファイルシステムです"},
       {ELOOP, "シンボリックリンクが多すぎます"},
       {ENAMETOOLONG, "ファイル名が長すぎます"},

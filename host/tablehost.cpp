@@ -1,11 +1,7 @@
-// tablehost: loads one table library with dlopen, names its folder and
+// tablehost: loads one table library as any host does, names its folder and
 // pattern, and lists its tables, calls one of its exports from the command
 // line, or opens its table editor. Output is UTF-8; the library's texts are
 // converted from code page 932.
-#include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "exports.h"
+#include "library_loader.h"
 #include "tablelib.h"
 #include "uikit/cp932.h"
 
@@ -38,9 +35,14 @@ constexpr char kSynopsis[] = "usage: tablehost LIBRARY FOLDER [--pattern N] COMM
 constexpr char kDetails[] =
     "       tablehost --help\n"
     "\n"
+#if defined(_WIN32)
+    "  LIBRARY      a library name (hbeamtab for hbeamtab.dll, looked up beside\n"
+    "               tablehost.exe, then where Windows looks for DLLs) or a path with '\\'\n"
+#else
     "  LIBRARY      a library name (hbeamtab for libhbeamtab.so." TABLELIB_SOVERSION
     ", looked up in\n"
     "               ../lib beside tablehost, then where the loader looks) or a path with '/'\n"
+#endif
     "  FOLDER       the folder of the library's table files\n"
     "  --pattern N  the pattern to load (default 0)\n"
     "\n"
@@ -105,47 +107,34 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The folder of the running executable, from the kernel's link to it.
-std::string ExecutableFolder() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return std::string();
-  std::string file(path, std::size_t(length));
-  return file.substr(0, file.rfind('/'));
-}
-
 // The key of a library in the host's table: a name as given, or the file name
-// of a path less "lib" and ".so..." (build/lib/libhbeamtab.so.2 -> hbeamtab).
+// of a path less "lib" and ".so..." or ".dll" (build/lib/libhbeamtab.so.2 -> hbeamtab).
 std::string LibraryKey(const std::string& library) {
-  if (library.find('/') == std::string::npos) return library;
-  std::string key = library.substr(library.rfind('/') + 1);
-  if (key.compare(0, 3, "lib") == 0) key.erase(0, 3);
-  std::size_t so = key.find(".so");
-  if (so != std::string::npos) key.erase(so);
-  return key;
+  return library_loader::IsPath(library) ? library_loader::KeyOf(library) : library;
 }
 
 class LoadedLibrary {
  public:
   explicit LoadedLibrary(const std::string& library) : m_library(library) {
     std::string path = library;
-    if (library.find('/') == std::string::npos) {
+    if (!library_loader::IsPath(library)) {
       // The build's own library beside the host comes before any installed
       // one. The name with the major version is the one the runtime package
       // installs (the bare .so link comes with the development files).
-      std::string file = "lib" + library + ".so." TABLELIB_SOVERSION;
-      std::string beside = ExecutableFolder() + "/../lib/" + file;
-      path = access(beside.c_str(), F_OK) == 0 ? beside : file;
+      std::string file = library_loader::InstalledFileName(library, TABLELIB_SOVERSION);
+      std::string beside = library_loader::ExecutableFolder() + "/../" + library_loader::BuildFolder() + "/" + file;
+      path = library_loader::FileExists(beside) ? beside : file;
     }
-    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_handle) throw Failure{"cannot load " + library + ": " + dlerror()};
+    std::string why;
+    m_handle = library_loader::Open(path, &why);
+    if (!m_handle) throw Failure{"cannot load " + library + ": " + why};
   }
-  ~LoadedLibrary() { dlclose(m_handle); }
+  ~LoadedLibrary() { library_loader::Close(m_handle); }
   LoadedLibrary(const LoadedLibrary&) = delete;
   LoadedLibrary& operator=(const LoadedLibrary&) = delete;
 
   void* Require(const char* name) const {
-    void* symbol = dlsym(m_handle, name);
+    void* symbol = library_loader::Find(m_handle, name);
     if (!symbol) throw Failure{m_library + " has no export " + name};
     return symbol;
   }
@@ -255,7 +244,7 @@ int Run(int argc, char** argv) {
   } else if (command == "edit") {
     NoArguments(options);
     // Before anything else: a library without its editor is left untouched.
-    void* editor = dlsym(loaded.Handle(), "EditorDisp");
+    void* editor = library_loader::Find(loaded.Handle(), "EditorDisp");
     if (!editor) throw Failure{std::string(library->name) + " has no table editor (no export EditorDisp)"};
     auto editor_disp = reinterpret_cast<tablelib_EditorDisp_fn>(editor);
     run = [editor_disp] { std::printf("%d\n", editor_disp()); };
@@ -269,7 +258,7 @@ int Run(int argc, char** argv) {
 
   // The library appends its file names to the folder as it stands.
   std::string folder = options.folder;
-  if (folder.back() != '/') folder += '/';
+  if (!library_loader::EndsInSeparator(folder)) folder += '/';
   // "call SetPath" is there to see SetPath's answers, so a refused folder
   // does not stop it.
   if (!set_path(folder.c_str()) && !calls_set_path) throw Failure{};
@@ -283,8 +272,12 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> arguments = library_loader::ProgramArguments(argc, argv);
+  std::vector<char*> words;
+  for (std::string& argument : arguments) words.push_back(argument.data());
+  words.push_back(nullptr);
   try {
-    return Run(argc, argv);
+    return Run(int(arguments.size()), words.data());
   } catch (const UsageError& error) {
     std::fprintf(stderr, "tablehost: %s\n%s(tablehost --help shows the commands and exports)\n", error.message.c_str(),
                  kSynopsis);

@@ -1,11 +1,10 @@
 // The steel-pipe library as the host knows it: its exports, its record and
 // how its entries list (with the section properties the library computes).
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <iterator>
 
 #include "exports.h"
+#include "library_loader.h"
 #include "pipetab.h"
 
 namespace tablehost {
@@ -27,15 +26,11 @@ namespace {
 class PipeProperties {
  public:
   explicit PipeProperties(void* record_export) {
-    Dl_info info{};
-    if (dladdr(record_export, &info) && info.dli_fname)
-      m_handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    m_handle = library_loader::LibraryOf(record_export);
     for (std::size_t i = 0; i < std::size(kNames); ++i)
-      m_get[i] = m_handle ? reinterpret_cast<pipetab_GetA_fn>(dlsym(m_handle, kNames[i])) : nullptr;
+      m_get[i] = reinterpret_cast<pipetab_GetA_fn>(library_loader::Find(m_handle, kNames[i]));
   }
-  ~PipeProperties() {
-    if (m_handle) dlclose(m_handle);
-  }
+  ~PipeProperties() { library_loader::Close(m_handle); }
   PipeProperties(const PipeProperties&) = delete;
   PipeProperties& operator=(const PipeProperties&) = delete;
 

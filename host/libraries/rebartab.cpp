@@ -1,12 +1,11 @@
 // The reinforcing-bar library as the host knows it: its exports, its record
 // and how its bars list, with the perimeter, area and mass the library
 // calculates for each.
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <iterator>
 
 #include "exports.h"
+#include "library_loader.h"
 #include "rebartab.h"
 
 namespace tablehost {
@@ -38,14 +37,12 @@ struct BarQueries {
   rebartab_GetW_fn mass = nullptr;
 
   explicit BarQueries(void* record_export) {
-    Dl_info info{};
-    if (!dladdr(record_export, &info) || !info.dli_fname) return;
-    void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    void* handle = library_loader::LibraryOf(record_export);
     if (!handle) return;
-    perimeter = reinterpret_cast<rebartab_Getl_fn>(dlsym(handle, "Getl"));
-    area = reinterpret_cast<rebartab_GetA_fn>(dlsym(handle, "GetA"));
-    mass = reinterpret_cast<rebartab_GetW_fn>(dlsym(handle, "GetW"));
-    dlclose(handle);  // only drops the count RTLD_NOLOAD took; the host keeps it loaded
+    perimeter = reinterpret_cast<rebartab_Getl_fn>(library_loader::Find(handle, "Getl"));
+    area = reinterpret_cast<rebartab_GetA_fn>(library_loader::Find(handle, "GetA"));
+    mass = reinterpret_cast<rebartab_GetW_fn>(library_loader::Find(handle, "GetW"));
+    library_loader::Close(handle);  // only drops the count LibraryOf took; the host keeps it loaded
   }
   bool complete() const { return perimeter && area && mass; }
 };

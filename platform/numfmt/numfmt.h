@@ -44,7 +44,11 @@
 #ifndef NUMFMT_H
 #define NUMFMT_H
 
-#if defined(__GNUC__)
+#if defined(_WIN32) && defined(NUMFMT_BUILDING)
+#define NUMFMT_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define NUMFMT_API __declspec(dllimport)
+#elif defined(__GNUC__)
 #define NUMFMT_API __attribute__((visibility("default")))
 #else
 #define NUMFMT_API

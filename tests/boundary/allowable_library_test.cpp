@@ -1,6 +1,5 @@
 // libconcallowtab.so and libsteelallowtab.so through their real exports, on a
 // copy of the sample folder; and tablehost listing their rows.
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,13 +99,11 @@ TEST_F(AllowableLibraryTest, SteelPipeSamplesAnswerByRow) {
 
 TEST_F(AllowableLibraryTest, NeitherExportsTheCountNorTheEntryGetter) {
   for (const char* name : {"concallowtab", "steelallowtab"}) {
-    const std::string path = BuildDir() + "/lib/lib" + name + ".so";
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
-    EXPECT_EQ(dlsym(handle, "GetKikakuSu"), nullptr) << name;
-    EXPECT_EQ(dlsym(handle, "GetKikakuData"), nullptr) << name;
-    EXPECT_NE(dlsym(handle, "GetKyoyou"), nullptr) << name;
-    dlclose(handle);
+    const LoadedLibrary library(name);
+    ASSERT_TRUE(library.loaded()) << name;
+    EXPECT_EQ(library.Find<void*>("GetKikakuSu"), nullptr) << name;
+    EXPECT_EQ(library.Find<void*>("GetKikakuData"), nullptr) << name;
+    EXPECT_NE(library.Find<void*>("GetKyoyou"), nullptr) << name;
   }
 }
 

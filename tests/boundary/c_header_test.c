@@ -2,8 +2,8 @@
  * names; one LINK macro defined, as a host linking strandtab would, so its
  * declarations are compiled too), their record layouts checked by their own
  * static assertions, and the libraries named on the command line
- * (library=path) used from C through the pointer types. */
-#include <dlfcn.h>
+ * (library=path) used from C through the pointer types, loaded as a C host
+ * loads them on its system. */
 #include <stdio.h>
 #include <string.h>
 
@@ -18,6 +18,16 @@
 #include "steelallowtab.h"
 #include "strandtab.h"
 #include "tablelib.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#define dlopen(path, flags) ((void*)LoadLibraryA(path))
+#define dlsym(lib, name) ((void*)GetProcAddress((HMODULE)(lib), name))
+#define dlclose(lib) FreeLibrary((HMODULE)(lib))
+static const char* dlerror(void) { return "LoadLibraryA failed"; }
+#else
+#include <dlfcn.h>
+#endif
 
 static int failures = 0;
 #define CHECK(cond)                                              \

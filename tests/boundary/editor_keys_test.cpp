@@ -2,7 +2,6 @@
 // folder: Enter on the focused grid moves the active row down one and leaves
 // the editor open with nothing written, as a key in a real window does; the
 // change just made is then dropped by No to the save question.
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -42,10 +41,8 @@ constexpr EditorCase kEditors[] = {
 std::map<std::string, std::pair<std::string, long long>> Snapshot(const TempFolder& folder) {
   std::map<std::string, std::pair<std::string, long long>> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    struct stat info {};
-    stat(entry.path().c_str(), &info);
-    const std::string name = entry.path().filename();
-    files[name] = {folder.Read(name), (long long)(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    const std::string name = entry.path().filename().string();
+    files[name] = {folder.Read(name), static_cast<long long>(entry.last_write_time().time_since_epoch().count())};
   }
   return files;
 }

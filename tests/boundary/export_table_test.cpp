@@ -1,8 +1,11 @@
 // The export tables of the eight libraries, as hosts bind them: each
 // library's export list holds exactly the names and ordinals of the table
 // below, and its dynamic symbol table holds those functions and no other
-// defined global symbol.
+// defined global symbol; a DLL's export table holds exactly the list's
+// names, each at its ordinal.
+#if !defined(_WIN32)
 #include <elf.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,18 +15,11 @@
 #include <sstream>
 #include <string>
 
+#include "pe_exports.h"
+#include "table_libraries.h"
 #include "temp_folder.h"
 
 namespace {
-
-struct TableLibrary {
-  const char* name;
-  const char* file;
-  const char* export_list;
-};
-const TableLibrary kLibraries[] = {
-#include "table_libraries.inc"
-};
 
 // The ordinal of each export in each library; 0: not exported.
 constexpr const char* kLibraryOrder[] = {"hbeamtab",       "pipetab",  "rebartab",     "strandtab",
@@ -101,6 +97,18 @@ std::set<std::string> NamesOf(const OrdinalTable& table) {
   return names;
 }
 
+#if defined(_WIN32)
+
+// The exported names of a DLL; every export of ours is a function.
+std::set<std::string> DynamicExports(const std::string& path, std::set<std::string>* kinds_seen) {
+  std::set<std::string> names;
+  for (const auto& [name, ordinal] : PeExports(path)) names.insert(name);
+  kinds_seen->insert("function");
+  return names;
+}
+
+#else
+
 // Defined global symbols of a shared library's dynamic symbol table, read from
 // the file itself (64-bit little-endian ELF, as we build).
 std::set<std::string> DynamicExports(const std::string& path, std::set<std::string>* kinds_seen) {
@@ -128,6 +136,8 @@ std::set<std::string> DynamicExports(const std::string& path, std::set<std::stri
   return names;
 }
 
+#endif
+
 TEST(ExportTableTest, EveryLibraryExportsExactlyItsTableWithItsOrdinals) {
   ASSERT_GT(std::size(kLibraries), 0u);
   std::size_t tabled = 0;
@@ -141,6 +151,9 @@ TEST(ExportTableTest, EveryLibraryExportsExactlyItsTableWithItsOrdinals) {
     std::set<std::string> kinds;
     EXPECT_EQ(DynamicExports(lib.file, &kinds), NamesOf(listed));
     EXPECT_EQ(kinds, std::set<std::string>{"function"});
+#if defined(_WIN32)
+    EXPECT_EQ(OrdinalTable(PeExports(lib.file)), listed) << "the DLL's export table: each name at its ordinal";
+#endif
   }
   EXPECT_GT(tabled, 0u) << "no library of the table was built";
 }

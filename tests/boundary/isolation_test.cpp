@@ -74,7 +74,7 @@ class IsolationTest : public ScriptedUiTest {
       l.folder->Write(kind.name_file, names + kind.name + " alone\r\n");
       l.file_entries = kind.record_size ? int(data.size()) / kind.record_size : 0;
 
-      l.lib = std::make_unique<LoadedLibrary>(kind.name, RTLD_GLOBAL);
+      l.lib = std::make_unique<LoadedLibrary>(kind.name, LoadedLibrary::Scope::Global);
       ASSERT_TRUE(l.lib->loaded());
       l.SetPath = l.lib->Get<tablelib_SetPath_fn>("SetPath");
       l.SetPatan = l.lib->Get<tablelib_SetPatan_fn>("SetPatan");
@@ -167,7 +167,7 @@ TEST_F(IsolationTest, UnloadingOneLeavesTheOthersWorking) {
     }
   }
   // Loaded again, a library starts afresh while the others keep their state.
-  libraries[0].lib = std::make_unique<LoadedLibrary>("hbeamtab", RTLD_GLOBAL);
+  libraries[0].lib = std::make_unique<LoadedLibrary>("hbeamtab", LoadedLibrary::Scope::Global);
   auto count = libraries[0].lib->Get<hbeamtab_GetKikakuSu_fn>("GetKikakuSu");
   Answer(IDOK);
   EXPECT_EQ(count(), -3);

@@ -27,7 +27,8 @@ std::string Unreadable(int line) {
 // Every file name in the folder, sorted.
 Strings FilesIn(const std::string& folder) {
   Strings names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

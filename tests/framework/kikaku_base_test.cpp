@@ -1,5 +1,5 @@
 // The table object: folder, patterns, pattern files, checks and result codes.
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "scripted_ui.h"
 #include "temp_folder.h"
@@ -72,7 +72,7 @@ TEST_F(KikakuBaseTest, ReadsWholeRecordsUpToTheCapacity) {
 
 TEST_F(KikakuBaseTest, SetPathRefusesBadFolders) {
   const std::string missing_name = folder.path() + "sub/";
-  ::mkdir(missing_name.c_str(), 0755);
+  std::filesystem::create_directory(missing_name);
   const std::string no_separator = folder.path().substr(0, folder.path().size() - 1);
 
   ASSERT_EQ(table.SetPath(folder.path().c_str()), TRUE);
@@ -104,7 +104,7 @@ TEST_F(KikakuBaseTest, FolderWhoseFileNamesDoNotFitIsRefused) {
   std::string deep = folder.path();
   while (deep.size() < kPathBufferSize - 12) {
     deep += std::string(40, 'd') + "/";
-    ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(deep)) << deep;
   }
   WriteFileBytes(deep + "TName.ktb", "x\n");
   Answer(IDOK);

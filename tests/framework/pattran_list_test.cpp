@@ -105,9 +105,11 @@ TEST_F(PattranListTest, SaveWritesCrLfLinesAndKeepsTheModeBits) {
   list.Load(folder.path().c_str(), "N.ktb");
   ASSERT_TRUE(list.Save());
   EXPECT_EQ(folder.Read("N.ktb"), "old\r\nﾊﾟﾀｰﾝB\r\nﾊﾟﾀｰﾝC\r\n");
+#if !defined(_WIN32)  // Windows files have no permission bits
   struct stat st;
   ASSERT_EQ(::stat(folder.File("N.ktb").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+#endif
 }
 
 TEST_F(PattranListTest, FailedSaveIsReportedAndTheOldFileStays) {

@@ -1,11 +1,11 @@
 // The version dialog (of a module with and without a version block, of
 // every real library) and the busy notice.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "framework_ui.h"
+#include "loaded_library.h"
 #include "uikit/version_info.h"
 #include "uikit/window.h"
 #include "version_dlg.h"
@@ -75,9 +75,8 @@ TEST_F(VersionDialogTest, EveryLibraryShowsVersion250) {
   };
   ASSERT_GT(sizeof libraries / sizeof libraries[0], 0u);
   for (const char* name : libraries) {
-    const std::string path = std::string(build) + "/lib/lib" + name + ".so";
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
+    const LoadedLibrary loaded(name);
+    ASSERT_TRUE(loaded.loaded()) << name;
     const uikit::Module* library = nullptr;
     for (const uikit::Module* m : uikit::RegisteredModules())
       if (m->name() == name) library = m;
@@ -88,12 +87,11 @@ TEST_F(VersionDialogTest, EveryLibraryShowsVersion250) {
     ASSERT_NE(block, nullptr) << name;
     EXPECT_STREQ(uikit::QueryVersionString(*block, "\\StringFileInfo\\041104b0\\FileVersion"), "2, 5, 0, 0");
     EXPECT_EQ(std::string(uikit::QueryVersionString(*block, "\\StringFileInfo\\041104b0\\OriginalFilename")),
-              "lib" + std::string(name) + ".so");
+              library_loader::FileName(name));
     {
       uikit::ModuleStateScope in_library(library);  // as the library's editor runs it
       EXPECT_EQ(VersionShown(library), "Version 2.50") << name;
     }
-    dlclose(handle);
   }
 }
 

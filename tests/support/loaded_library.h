@@ -1,29 +1,35 @@
 #pragma once
-// A table library loaded as a host loads it: dlopen of the real lib*.so from
-// the build, exports looked up by name.
-#include <dlfcn.h>
+// A table library loaded as a host loads it: the real library file from the
+// build (lib*.so, or *.dll on Windows), exports looked up by name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "library_loader.h"
+
+// The file of the build's library of that name ($TABLELIB_BUILD_DIR).
+inline std::string BuildLibraryPath(const std::string& name) {
+  const char* build = std::getenv("TABLELIB_BUILD_DIR");
+  return std::string(build ? build : ".") + "/" + library_loader::BuildFolder() + "/" + library_loader::FileName(name);
+}
+
 class LoadedLibrary {
  public:
-  // flags: RTLD_LOCAL as hosts usually load; RTLD_GLOBAL puts every export
-  // into the process's global scope, the harder case for isolation.
-  explicit LoadedLibrary(const std::string& name, int flags = RTLD_LOCAL) {
-    const char* build = std::getenv("TABLELIB_BUILD_DIR");
-    std::string path = std::string(build ? build : ".") + "/lib/lib" + name + ".so";
-    m_handle = dlopen(path.c_str(), RTLD_NOW | flags);
-    if (!m_handle) ADD_FAILURE() << dlerror();
+  // Scope Global puts every export into the process's global scope (POSIX),
+  // the harder case for isolation; hosts usually load Local.
+  enum class Scope { Local, Global };
+  explicit LoadedLibrary(const std::string& name, Scope scope = Scope::Local) {
+    std::string why;
+    m_handle = library_loader::Open(BuildLibraryPath(name), &why, scope == Scope::Global);
+    if (!m_handle) ADD_FAILURE() << why;
   }
-  ~LoadedLibrary() {
-    if (m_handle) dlclose(m_handle);
-  }
+  ~LoadedLibrary() { library_loader::Close(m_handle); }
   LoadedLibrary(const LoadedLibrary&) = delete;
   LoadedLibrary& operator=(const LoadedLibrary&) = delete;
 
   bool loaded() const { return m_handle != nullptr; }
+  void* handle() const { return m_handle; }
   template <class Fn>
   Fn Get(const char* export_name) const {
     Fn fn = Find<Fn>(export_name);
@@ -33,7 +39,7 @@ class LoadedLibrary {
   // An export the library may lack: nullptr then.
   template <class Fn>
   Fn Find(const char* export_name) const {
-    return reinterpret_cast<Fn>(m_handle ? dlsym(m_handle, export_name) : nullptr);
+    return reinterpret_cast<Fn>(library_loader::Find(m_handle, export_name));
   }
 
  private:

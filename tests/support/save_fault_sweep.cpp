@@ -27,8 +27,15 @@ constexpr FileOp kOperations[] = {FileOp::CreateTemp, FileOp::Write, FileOp::Syn
                                   FileOp::Close,      FileOp::Rename, FileOp::SyncFolder};
 constexpr int kOperationCount = sizeof kOperations / sizeof kOperations[0];
 
+#if !defined(_WIN32)
 // Bits no umask gives a new file, so that a replacement that dropped them shows.
 constexpr mode_t kOddMode = 0640;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+#endif
 
 struct Fault {
   int n = 0;  // the failing operation, 1-based
@@ -41,11 +48,6 @@ const char* ErrorName(int error) { return error == ENOSPC ? "ENOSPC" : error == 
 // The reason line of the failure box for the errors the sweep injects.
 std::string Reason(int error) {
   return error == ENOSPC ? "ディスクの空き容量が不足しています" : "入出力エラーが発生しました";
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
 // Compared whole; a pattern file is binary and too long to print.
@@ -141,7 +143,9 @@ int Sweep(const Editor& editor, const SavePath& path) {
   // The clean save: what it writes, how many operations it makes, the bits it keeps.
   // Before the editor reads the file: a change of mode moves its change
   // time, which the save would take for another program's change.
+#if !defined(_WIN32)  // Windows files have no permission bits
   EXPECT_EQ(::chmod(path.file.c_str(), kOddMode), 0) << path.file;
+#endif
   Start();
   if (::testing::Test::HasFatalFailure()) return 0;
   const std::string old_bytes = ReadFileBytes(path.file);
@@ -157,7 +161,9 @@ int Sweep(const Editor& editor, const SavePath& path) {
   const std::string new_bytes = ReadFileBytes(path.file);
   ExpectRunEnd(editor, path, clean, clean_result, new_bytes);
   EXPECT_FALSE(new_bytes == old_bytes) << "the save writes the change";
+#if !defined(_WIN32)
   EXPECT_EQ(ModeOf(path.file), kOddMode) << "the replaced file keeps its permission bits";
+#endif
   EXPECT_EQ(operations, kOperationCount) << "one write per save: the files are small";
   if (operations != kOperationCount) return 1;
 

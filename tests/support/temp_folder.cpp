@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -25,10 +26,24 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 }
 
 TempFolder::TempFolder() {
+#if defined(_WIN32)
+  // Windows' C library has no mkdtemp: a new folder of a random name.
+  std::random_device random;
+  for (;;) {
+    const fs::path made = fs::temp_directory_path() / ("tablelib-test-" + std::to_string(random()));
+    std::error_code error;
+    if (fs::create_directory(made, error)) {
+      m_path = made.string() + "/";
+      break;
+    }
+    if (error) std::abort();
+  }
+#else
   std::string pattern = (fs::temp_directory_path() / "tablelib-test-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   if (!made) std::abort();
   m_path = std::string(made) + "/";
+#endif
 }
 
 TempFolder::~TempFolder() {

@@ -23,6 +23,75 @@ TEST(Cp932Test, InvalidBytesAreReplacedNotDropped) {
   EXPECT_EQ(uikit::Utf8ToCp932("\xC3"), "?");                                 // cut sequence
 }
 
+// One table for both systems: iconv on Linux and Windows' own converter give
+// these answers, so a text reads the same wherever the library runs. Windows
+// maps a few bytes and characters that code page 932 proper has not (0x80 to
+// U+0080; 0xA0, 0xFD-0xFF to private use); they are no character here either.
+TEST(Cp932Test, InvalidInputAnswersTheSameOnEverySystem) {
+  struct Case {
+    std::string text, converted;
+  };
+  const Case to_utf8[] = {
+      {"\x81\x20", "\xEF\xBF\xBD "},                 // a lead byte, then no trail byte: one replacement
+      {"\x81\x7F", "\xEF\xBF\xBD\x7F"},
+      {"\x85\x40", "\xEF\xBF\xBD@"},                 // an empty row of the table
+      {"\xFC\xFC", "\xEF\xBF\xBD\xEF\xBF\xBD"},     // past the last character: both bytes replaced
+      {"\x82\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\x80", "\xEF\xBF\xBD"},
+      {"\xA0", "\xEF\xBF\xBD"},
+      {"\xFD\xFE\xFF", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\x81\x80", "\xC3\xB7"},                       // ÷: 0x80 as a trail byte is a character
+      {"\xF0\x40", "\xEE\x80\x80"},                  // user-defined area: private use
+      {"\x87\x40", "\xE2\x91\xA0"},                  // NEC's ①
+      {"\xFA\x40\xEE\xEF", "\xE2\x85\xB0\xE2\x85\xB0"},  // ⅰ of IBM's and of NEC's selection
+      {"\x81\x5F\x81\x60\x81\x7C", "\xEF\xBC\xBC\xEF\xBD\x9E\xEF\xBC\x8D"},  // ＼～－ (full width)
+      {"\x95\x5C\x5C", "\xE8\xA1\xA8\\"},           // 表 then a backslash
+  };
+  for (const Case& c : to_utf8) EXPECT_EQ(uikit::Cp932ToUtf8(c.text), c.converted) << testing::PrintToString(c.text);
+  const Case to_cp932[] = {
+      {"\xC0\xAF", "?"},                   // an overlong '/': never a separator
+      {"\xE0\x80\xAF", "?"},
+      {"\xED\xA0\x80", "?"},               // a surrogate
+      {"\xF8\x88\x80\x80\x80", "??"},     // no such sequence: four bytes, then one
+      {"\x80\xBF", "??"},                   // stray continuation bytes
+      {"\xE3\x81\x41", "?"},               // a sequence cut short swallows what its lead byte says
+      {"\xEF\xBB\xBF", "?"},               // the byte-order mark
+      {"\xC3\xA9\xE2\x82\xAC", "??"},     // é, €: no look-alike e or anything else
+      {"\xC2\x80", "?"},                    // U+0080
+      {"\xEF\xA3\xB0\xEF\xA3\xB3", "??"},  // U+F8F0, U+F8F3
+      {"\xEE\x80\x80", "\xF0\x40"},
+      {"\xE2\x91\xA0", "\x87\x40"},
+      {"\xEF\xBD\x9E", "\x81\x60"},
+  };
+  for (const Case& c : to_cp932) EXPECT_EQ(uikit::Utf8ToCp932(c.text), c.converted) << testing::PrintToString(c.text);
+}
+
+// Where the two systems part: iconv's code page 932 takes a few characters of
+// JIS X 0208's other mapping to the code page 932 character they look like
+// (¥ to the backslash 0x5C among them); Windows, told to use no look-alikes,
+// has no counterpart for them.
+TEST(Cp932Test, TheLookAlikesOfIconvAreNoneOnWindows) {
+  struct Case {
+    const char* utf8;
+    const char* iconv;
+  };
+  const Case cases[] = {
+      {"\xC2\xA5", "\x5C"},          // ¥
+      {"\xE2\x80\xBE", "\x7E"},      // ‾
+      {"\xE2\x80\x94", "\x81\x5C"},  // —
+      {"\xE3\x80\x9C", "\x81\x60"},  // 〜
+      {"\xE2\x88\x92", "\x81\x7C"},  // −
+      {"\xC2\xA2", "\x81\x91"},      // ¢
+  };
+  for (const Case& c : cases) {
+#if defined(_WIN32)
+    EXPECT_EQ(uikit::Utf8ToCp932(c.utf8), "?") << c.utf8;
+#else
+    EXPECT_EQ(uikit::Utf8ToCp932(c.utf8), c.iconv) << c.utf8;
+#endif
+  }
+}
+
 TEST(Cp932Test, PrefixNeverSplitsACharacter) {
   struct Case {
     const char* text;

@@ -5,15 +5,14 @@
 // start, are said in one line on standard error; the console takes over.
 #include "default_backend.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "console_backend.h"
+#include "os/library.h"
+#include "os/module_file.h"
 #include "uikit/backend_plugin.h"
 #include "uikit/window.h"
 
@@ -30,18 +29,8 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
-bool HasDisplay() { return !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty(); }
-
 // The folder of libuikit.so, where its plugins lie.
-std::string UikitFolder() {
-  Dl_info info{};
-  if (!dladdr(reinterpret_cast<const void*>(&PrintLine), &info) || !info.dli_fname) return ".";
-  const std::string file = info.dli_fname;
-  const std::size_t slash = file.rfind('/');
-  return slash == std::string::npos ? "." : file.substr(0, slash);
-}
-
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+std::string UikitFolder() { return os::FolderOf(os::ModuleFileOf(reinterpret_cast<const void*>(&PrintLine))); }
 
 // Loads the plugin file that registers the backend of that name: true when
 // it loaded, else false with the reason. The file lies beside libuikit.so in
@@ -50,16 +39,11 @@ bool LoadPlugin(const char* file, std::string* why) {
   const std::string folder = UikitFolder();
   const std::string beside = folder + "/" + file;
   const std::string installed = folder + "/" + kPluginSubfolder + "/" + file;
-  if (!Exists(beside) && !Exists(installed)) {
+  if (!os::PathExists(beside) && !os::PathExists(installed)) {
     *why = std::string("no ") + file + " in " + folder + " nor in " + folder + "/" + kPluginSubfolder;
     return false;
   }
-  const std::string& path = Exists(beside) ? beside : installed;
-  // Never unloaded: Qt cannot be taken out of a process once it ran.
-  if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) return true;
-  const char* error = dlerror();
-  *why = "cannot load " + path + (error ? std::string(": ") + error : std::string());
-  return false;
+  return os::LoadPluginLibrary(os::PathExists(beside) ? beside : installed, why);
 }
 
 // The backends that a plugin registers, and its file.
@@ -114,7 +98,7 @@ Backend& DefaultBackend::Chosen() {
     asked.clear();
   }
   if (asked.empty()) {
-    if (!HasDisplay()) return *m_chosen;
+    if (!os::HasDisplay()) return *m_chosen;
     asked = kQtBackendName;
   }
   std::string why;

@@ -2,9 +2,8 @@
 // the must-exist rule applied to its answer.
 #include "uikit/file_dialog.h"
 
-#include <sys/stat.h>
-
 #include "internal.h"
+#include "os/library.h"
 #include "uikit/backend.h"
 #include "uikit/module.h"
 
@@ -50,8 +49,7 @@ INT_PTR CFileDialog::DoModal() {
   const std::size_t name = path.find_last_of('/') + 1;
   if (!m_request.defaultExtension.empty() && path.find('.', name) == std::string::npos)
     path += "." + m_request.defaultExtension;
-  struct stat st;
-  if (m_request.open && (m_request.flags & OFN_FILEMUSTEXIST) && ::stat(path.c_str(), &st) != 0) {
+  if (m_request.open && (m_request.flags & OFN_FILEMUSTEXIST) && !uikit::os::PathExists(path)) {
     uikit::ReportError("CFileDialog: the open dialog was answered with " + uikit::internal::Quoted(path) +
                        ", which does not exist; cancelled");
     return IDCANCEL;

@@ -16,6 +16,7 @@
 
 #include "file_calls.h"
 #include "file_identity.h"
+#include "file_seam.h"
 #include "file_temporaries.h"
 
 namespace uikit {
@@ -23,28 +24,8 @@ namespace {
 
 using internal::RetryInterrupted;
 
-// A handful of plain integers, no locking: all file operations run on the
-// host's thread, and the seam must cost nothing when unarmed.
-struct FaultState {
-  int count = 0;  // counted operations since the last Clear/FailOperation
-  int armed = 0;  // 1-based operation to fail, 0 for none
-  int error = EIO;
-  bool persistent = false;
-};
-FaultState g_faults;
-
 // Counts one operation; true (with errno set) when the seam fails it.
-bool Injected() {
-  if (g_faults.count < INT_MAX) ++g_faults.count;
-  if (g_faults.armed == 0) return false;
-  if (g_faults.count == g_faults.armed) {
-    if (!g_faults.persistent) g_faults.armed = 0;  // once only, even if the counter saturates
-  } else if (!(g_faults.persistent && g_faults.count > g_faults.armed)) {
-    return false;
-  }
-  errno = g_faults.error;
-  return true;
-}
+bool Injected() { return internal::FaultInjected(); }
 
 // The counted calls are retried after EINTR with the seam inside the retry,
 // so that the seam's EINTR is met as a signal's would be.
@@ -126,16 +107,7 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-bool Fail(FileError* out, FileOp op, int error) {
-  if (out != nullptr) *out = FileError{op, error};
-  switch (error) {
-    case kNotRegularFile: errno = EINVAL; break;
-    case kReadOnlyFile: errno = EACCES; break;
-    case kFolderMissing: errno = ENOENT; break;
-    default: errno = error;
-  }
-  return false;
-}
+bool Fail(FileError* out, FileOp op, int error) { return internal::FailReplacement(out, op, error); }
 
 // One write() moves at most this much on Linux; asking for less keeps the
 // count within ssize_t.
@@ -226,19 +198,6 @@ int CreateFailure(const std::string& folder, int error) {
 }
 
 }  // namespace
-
-const char* FileOpName(FileOp op) noexcept {
-  switch (op) {
-    case FileOp::CreateTemp: return "create";
-    case FileOp::Write: return "write";
-    case FileOp::Sync: return "sync";
-    case FileOp::Close: return "close";
-    case FileOp::Rename: return "rename";
-    case FileOp::SyncFolder: return "sync folder";
-    case FileOp::Unchanged: return "unchanged";
-  }
-  return "unknown";
-}
 
 bool ReplaceFileContents(const char* path, const void* data, std::size_t size, FileError* error,
                          const FileIdentity* expected, FileIdentity* written) noexcept {
@@ -355,18 +314,4 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
   return true;
 }
 
-namespace file_faults {
-
-void FailOperation(int n, bool persistent, int error) noexcept {
-  g_faults.count = 0;
-  g_faults.armed = n > 0 ? n : 0;
-  g_faults.persistent = persistent;
-  g_faults.error = error != 0 ? error : EIO;
-}
-
-void Clear() noexcept { g_faults = FaultState{}; }
-
-int OperationCount() noexcept { return g_faults.count; }
-
-}  // namespace file_faults
 }  // namespace uikit

@@ -1,9 +1,9 @@
 // The module registry and the current module state.
 #include "uikit/module.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
+
+#include "os/module_file.h"
 
 namespace uikit {
 namespace {
@@ -24,8 +24,7 @@ const Module*& Current() {
 
 Module::Module(const char* name, const void* anchor, const ModuleResources* resources)
     : m_name(name ? name : ""), m_resources(resources) {
-  Dl_info info{};
-  if (anchor && dladdr(anchor, &info) && info.dli_fname) m_file = info.dli_fname;
+  m_file = os::ModuleFileOf(anchor);
   Registry().push_back(this);
 }
 

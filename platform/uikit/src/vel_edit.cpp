@@ -299,6 +299,12 @@ bool CommitDialogEdits(Window& dialog) {
 
 // ---------------------------------------------------------------- CVel_Edit
 
+#if defined(_WIN32)
+// A DLL exports only what it defines: the constant's one definition, for
+// callers that take its address (a test's comparison by reference).
+constexpr long CVel_Edit::kRefusedLong;
+#endif
+
 bool CVel_Edit::AcceptsControl(uikit::ControlKind kind) const { return kind == uikit::ControlKind::NumericEdit; }
 
 double CVel_Edit::RefusedDouble() { return std::numeric_limits<double>::quiet_NaN(); }

@@ -8,6 +8,10 @@
 #include "uikit/api.h"
 #include "uikit/file_read.h"
 
+#if defined(_WIN32) && !defined(ESTALE)
+#define ESTALE 116  // Windows' C library has no such error: Linux's number for "the file changed"
+#endif
+
 namespace uikit {
 
 // The system calls a replacement makes, in this order; the seam counts them.

@@ -1,0 +1,33 @@
+// Plugins through LoadLibraryW. A Windows desktop is shown through a backend
+// of its own; until one is registered, dialogs and message boxes go to the
+// console.
+#include "os/library.h"
+
+#include <windows.h>
+
+#include "os/win32/wide.h"
+
+namespace uikit {
+namespace os {
+
+bool PathExists(const std::string& path) {
+  std::wstring wide;
+  return WideFromCp932(path, &wide) && GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool LoadPluginLibrary(const std::string& path, std::string* why) {
+  std::wstring wide;
+  if (!WideFromCp932(path, &wide)) {
+    *why = "cannot load " + path + ": the name is no code page 932 text";
+    return false;
+  }
+  // Never freed, as on POSIX.
+  if (LoadLibraryW(wide.c_str())) return true;
+  *why = "cannot load " + path + ": " + DescribeWindowsError(GetLastError());
+  return false;
+}
+
+bool HasDisplay() { return false; }
+
+}  // namespace os
+}  // namespace uikit
