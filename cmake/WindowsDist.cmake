@@ -1,14 +1,14 @@
 # build-windows/dist/ and its zip (target windows_dist, scripts/build-windows):
-# the ten DLLs and tablehost.exe without their debugging sections, the public
-# headers, the sample folder and README.txt, zipped as
-# tablelib-VERSION-win64.zip.
+# the eleven DLLs (the Win32 backend's among them) and tablehost.exe without
+# their debugging sections, the public headers, the sample folder and
+# README.txt, zipped as tablelib-VERSION-win64.zip.
 set(dist ${PROJECT_BINARY_DIR}/dist)
 set(zip ${PROJECT_BINARY_DIR}/tablelib-${PROJECT_VERSION}-win64.zip)
 get_property(table_libraries GLOBAL PROPERTY TABLELIB_LIBRARIES)
 list(REMOVE_ITEM table_libraries testkindtab)  # the tests' own kind
 set(binaries "")
 set(shipped "")
-foreach(target IN LISTS table_libraries ITEMS numfmt uikit tablehost)
+foreach(target IN LISTS table_libraries ITEMS numfmt uikit uikit_win32 tablehost)
   list(APPEND binaries $<TARGET_FILE:${target}>)
   list(APPEND shipped ${dist}/$<TARGET_FILE_NAME:${target}>)
 endforeach()
@@ -26,7 +26,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/windows-README.txt ${dist}/README.txt
   COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
   COMMAND ${CMAKE_COMMAND} -E chdir ${dist} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip .
-  DEPENDS ${table_libraries} numfmt uikit tablehost samples ${headers} ${PROJECT_BINARY_DIR}/windows-README.txt
+  DEPENDS ${table_libraries} numfmt uikit uikit_win32 tablehost samples ${headers} ${PROJECT_BINARY_DIR}/windows-README.txt
   COMMENT "Laying out dist/ and ${zip}"
   VERBATIM)
 add_custom_target(windows_dist DEPENDS ${zip})

@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "alternating_rounds.h"
 #include "pipetab.h"
-#include "ratio_line.h"
+#include "scripted_opening.h"
 #include "uikit/backend.h"
-#include "uikit/scripted_backend.h"
 #include "uikit/wnd.h"
 
 namespace {
@@ -55,12 +55,6 @@ const bool g_environment = [] {
 }();
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // A table folder with pipetab's name file and pattern 0 holding `entries`
 // sizes ascending by D, then t, as the library keeps them.
@@ -170,23 +164,6 @@ std::optional<double> OpenUnderQt(const Library& library, FirstGridPaint& watche
 }
 
 // One opening under the scripted backend: milliseconds to the first step.
-std::optional<double> OpenScripted(const Library& library) {
-  uikit::ScriptedBackend scripted;
-  std::string failure;
-  scripted.SetFailureHandler([&](const std::string& what) { failure = what; });
-  std::optional<Clock::time_point> shown;
-  scripted.Queue({uikit::script::Inspect([&](CDialog&) { shown = Clock::now(); }), uikit::script::Escape()});
-  uikit::Backend* previous = uikit::InstallBackend(&scripted);
-  const Clock::time_point start = Clock::now();
-  library.Edit();
-  uikit::InstallBackend(previous);
-  if (!shown || !failure.empty()) {
-    if (!failure.empty()) std::fprintf(stderr, "editor_open_bench: %s\n", failure.c_str());
-    return std::nullopt;
-  }
-  return Milliseconds(*shown - start);
-}
-
 int Option(int argc, char** argv, const char* name, int fallback) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
@@ -211,33 +188,11 @@ int main(int argc, char** argv) {
   auto* watcher = new FirstGridPaint;
   QCoreApplication::instance()->installEventFilter(watcher);
 
-  // The first opening of each kind loads what later ones find ready (fonts,
-  // the style's caches, the library's input limits): not counted.
-  if (!OpenUnderQt(library, *watcher) || !OpenScripted(library)) {
-    std::fprintf(stderr, "editor_open_bench: an opening failed\n");
-    return 1;
-  }
-  std::vector<double> qt, scripted, ratios;
-  for (int round = 0; round < rounds; ++round) {
-    const std::optional<double> q = OpenUnderQt(library, *watcher);
-    const std::optional<double> s = OpenScripted(library);
-    if (!q || !s) {
-      std::fprintf(stderr, "editor_open_bench: an opening failed\n");
-      return 1;
-    }
-    qt.push_back(*q);
-    scripted.push_back(*s);
-    ratios.push_back(*q / *s);
-  }
-  const auto row = [](const char* what, const std::vector<double>& v, const char* unit) {
-    std::printf("  %-26s min %7.2f  median %7.2f  max %7.2f %s\n", what, *std::min_element(v.begin(), v.end()),
-                Median(v), *std::max_element(v.begin(), v.end()), unit);
-  };
-  std::printf("opening pipetab's editor on %d entries, %d rounds:\n", entries, rounds);
-  row("Qt, to the grid's paint", qt, "ms");
-  row("scripted, to the shown dialog", scripted, "ms");
-  row("ratio Qt / scripted", ratios, "");
-  char what[80];
+  char title[80], what[80];
+  std::snprintf(title, sizeof title, "opening pipetab's editor on %d entries", entries);
   std::snprintf(what, sizeof what, "Qt editor open / scripted open, %d entries", entries);
-  return bench::PrintRatio(what, Median(ratios), kBound) ? 0 : 1;
+  return bench::CompareOpenings("editor_open_bench", title,
+                                {"Qt, to the grid's paint", [&] { return OpenUnderQt(library, *watcher); }},
+                                {"scripted, to the shown dialog", [&] { return bench::OpenScripted("editor_open_bench", [&] { library.Edit(); }); }},
+                                "ratio Qt / scripted", rounds, what, kBound);
 }

@@ -1,8 +1,9 @@
 // The default backend's one choice: the backend UIKIT_BACKEND names, looked
-// up in the registry (the Qt plugin loaded for "qt" when it has not
-// registered yet); without it, the Qt plugin when a display is there, else
-// the console. A name no backend has, and a plugin that is missing or cannot
-// start, are said in one line on standard error; the console takes over.
+// up in the registry (its plugin loaded, "qt" or "win32", when it has not
+// registered yet); without it, the platform's own (Qt on Linux, Win32 on
+// Windows) when a display is there, else the console. A name no backend
+// has, and a plugin that is missing or cannot start, are said in one line on
+// standard error; the console takes over.
 #include "default_backend.h"
 
 #include <cstdio>
@@ -51,7 +52,8 @@ struct Plugin {
   const char* backend;
   const char* file;
 };
-constexpr Plugin kPlugins[] = {{kQtBackendName, kQtBackendPluginFile}};
+constexpr Plugin kPlugins[] = {{kQtBackendName, kQtBackendPluginFile},
+                               {kWin32BackendName, kWin32BackendPluginFile}};
 
 const Plugin* PluginOf(std::string_view name) {
   for (const Plugin& plugin : kPlugins)
@@ -93,13 +95,13 @@ Backend& DefaultBackend::Chosen() {
   m_chosen = &ConsoleBackend::Instance();
   std::string asked = Environment("UIKIT_BACKEND");
   if (!asked.empty() && !FindBackend(asked) && !PluginOf(asked)) {
-    PrintLine("UIKIT_BACKEND=" + asked + " is neither " + kQtBackendName + " nor " + ConsoleBackend::Instance().name() +
+    PrintLine("UIKIT_BACKEND=" + asked + " is neither " + kDesktopBackendName + " nor " + ConsoleBackend::Instance().name() +
               "; it is ignored");
     asked.clear();
   }
   if (asked.empty()) {
     if (!os::HasDisplay()) return *m_chosen;
-    asked = kQtBackendName;
+    asked = kDesktopBackendName;
   }
   std::string why;
   if (Backend* backend = StartNamed(asked, &why))

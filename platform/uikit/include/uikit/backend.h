@@ -96,9 +96,11 @@ UIKIT_API Backend* FindBackend(std::string_view name);
 // console backend until something is first shown to a person, then, for the
 // rest of the process, the one UIKIT_BACKEND names (looked up in the
 // registry; "qt" loads the Qt plugin, libuikit-qt.so beside libuikit.so or
-// in its plugin subfolder (backend_plugin.h), when it is not registered
-// yet); without UIKIT_BACKEND, the Qt plugin when a display is there
-// (DISPLAY, WAYLAND_DISPLAY), else the console. A name
+// in its plugin subfolder (backend_plugin.h), and "win32" the Win32 one,
+// uikit-win32.dll beside uikit.dll, when it is not registered yet); without
+// UIKIT_BACKEND, the platform's own plugin (Qt on Linux, Win32 on Windows)
+// when a display is there (on Linux DISPLAY or WAYLAND_DISPLAY; on Windows
+// the desktop), else the console. A name
 // that no backend has is said in one line on standard error and the choice
 // goes on as without it; a backend that is missing or cannot start (Start)
 // is said in one line, and the console takes over.

@@ -13,8 +13,8 @@ bool PathExists(const std::string& path);
 bool LoadPluginLibrary(const std::string& path, std::string* why);
 
 // Whether a person can be shown windows: on POSIX a display (X11 or
-// Wayland) is named; on Windows, the desktop needs a backend of its own,
-// which is not registered here.
+// Wayland) is named; on Windows there is a desktop (a process without one,
+// a service, is found out by the Win32 backend's Start).
 bool HasDisplay();
 
 }  // namespace os

@@ -1,6 +1,5 @@
-// Plugins through LoadLibraryW. A Windows desktop is shown through a backend
-// of its own; until one is registered, dialogs and message boxes go to the
-// console.
+// Plugins through LoadLibraryW. A Windows desktop is shown through the
+// Win32 backend's plugin, which says when it finds no desktop (Start).
 #include "os/library.h"
 
 #include <windows.h>
@@ -27,7 +26,7 @@ bool LoadPluginLibrary(const std::string& path, std::string* why) {
   return false;
 }
 
-bool HasDisplay() { return false; }
+bool HasDisplay() { return true; }
 
 }  // namespace os
 }  // namespace uikit
