@@ -70,6 +70,22 @@ void PressCell(HWND list, int item, int column, Press press);
 // The open popup menu's window, or null.
 HWND OpenMenu();
 
+// The window as the screen shows it, repainted first: its pixels.
+class Capture {
+ public:
+  explicit Capture(HWND window);
+  int width = 0, height = 0;
+  // The colour at a point of the window (CLR_INVALID outside it).
+  COLORREF Pixel(int x, int y) const;
+  // The rows bottom-up, three bytes a pixel (blue, green, red), each row
+  // padded to four bytes: a BMP file's pixels.
+  const std::vector<unsigned char>& bytes() const { return m_rows; }
+
+ private:
+  std::size_t stride() const { return (std::size_t(width) * 3 + 3) & ~std::size_t(3); }
+  std::vector<unsigned char> m_rows;
+};
+
 // The window as the screen shows it, written as a BMP file into the folder
 // TABLELIB_UI_SHOTS names (or "ui-shots" in the current one).
 void Screenshot(HWND window, const std::string& name);
