@@ -193,6 +193,31 @@ HWND OpenMenu() {
   return menu && IsWindowVisible(menu) ? menu : nullptr;
 }
 
+namespace {
+// The name field of the system's file dialogs: cmb13 of the Explorer style, edt1 of the old one.
+HWND FileNameField(HWND dialog) {
+  constexpr int kFileNameCombo = 0x47C, kFileNameEdit = 0x480;
+  HWND name = GetDlgItem(dialog, kFileNameCombo);
+  return name ? name : GetDlgItem(dialog, kFileNameEdit);
+}
+}  // namespace
+
+bool IsFileDialog(HWND dialog) { return FileNameField(dialog) != nullptr; }
+
+bool ChooseFile(HWND dialog, const std::wstring& path) {
+  HWND name = FileNameField(dialog);
+  if (!name) return false;
+  SetWindowTextW(name, path.c_str());
+  Click(GetDlgItem(dialog, IDOK));
+  return true;
+}
+
+std::string CellText(HWND list, int item, int column) {
+  wchar_t text[512] = {};
+  ListView_GetItemText(list, item, column, text, 512);
+  return Cp932(text);
+}
+
 Capture::Capture(HWND window) {
   RECT at;
   GetWindowRect(window, &at);

@@ -70,6 +70,14 @@ void PressCell(HWND list, int item, int column, Press press);
 // The open popup menu's window, or null.
 HWND OpenMenu();
 
+// A system's file dialog: a dialog with a file name field.
+bool IsFileDialog(HWND dialog);
+// Names the file in the system's file dialog `dialog` and takes it; false
+// while the dialog has no name field yet.
+bool ChooseFile(HWND dialog, const std::wstring& path);
+// A list view's cell text (item, column), code page 932.
+std::string CellText(HWND list, int item, int column);
+
 // The window as the screen shows it, repainted first: its pixels.
 class Capture {
  public:
