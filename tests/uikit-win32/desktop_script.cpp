@@ -193,11 +193,40 @@ HWND OpenMenu() {
   return menu && IsWindowVisible(menu) ? menu : nullptr;
 }
 
-void Screenshot(HWND window, const std::string& name) {
+namespace {
+// The name field of the system's file dialogs: cmb13 of the Explorer style, edt1 of the old one.
+HWND FileNameField(HWND dialog) {
+  constexpr int kFileNameCombo = 0x47C, kFileNameEdit = 0x480;
+  HWND name = GetDlgItem(dialog, kFileNameCombo);
+  return name ? name : GetDlgItem(dialog, kFileNameEdit);
+}
+}  // namespace
+
+bool IsFileDialog(HWND dialog) { return FileNameField(dialog) != nullptr; }
+
+bool ChooseFile(HWND dialog, const std::wstring& path) {
+  HWND name = FileNameField(dialog);
+  if (!name) return false;
+  SetWindowTextW(name, path.c_str());
+  Click(GetDlgItem(dialog, IDOK));
+  return true;
+}
+
+std::string CellText(HWND list, int item, int column) {
+  wchar_t text[512] = {};
+  ListView_GetItemText(list, item, column, text, 512);
+  return Cp932(text);
+}
+
+Capture::Capture(HWND window) {
   RECT at;
   GetWindowRect(window, &at);
-  const int width = at.right - at.left, height = at.bottom - at.top;
-  if (width <= 0 || height <= 0) return;
+  width = at.right - at.left;
+  height = at.bottom - at.top;
+  if (width <= 0 || height <= 0) {
+    width = height = 0;
+    return;
+  }
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -213,25 +242,43 @@ void Screenshot(HWND window, const std::string& name) {
   HGDIOBJ before = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, width, height, screen, at.left, at.top, SRCCOPY);
   GdiFlush();
-  const DWORD stride = DWORD((width * 3 + 3) & ~3);
-  const DWORD size = stride * DWORD(height);
-  const char* folder = std::getenv("TABLELIB_UI_SHOTS");
-  const std::filesystem::path dir = folder && *folder ? folder : "ui-shots";
-  std::filesystem::create_directories(dir);
-  if (FILE* file = _wfopen((dir / (name + ".bmp")).wstring().c_str(), L"wb")) {
-    BITMAPFILEHEADER header{};
-    header.bfType = 0x4D42;  // "BM"
-    header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    header.bfSize = header.bfOffBits + size;
-    std::fwrite(&header, sizeof(header), 1, file);
-    std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, file);
-    std::fwrite(bits, 1, size, file);
-    std::fclose(file);
-  }
+  const auto* rows = static_cast<const unsigned char*>(bits);
+  m_rows.assign(rows, rows + stride() * std::size_t(height));
   SelectObject(memory, before);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+}
+
+COLORREF Capture::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+  const unsigned char* at = &m_rows[std::size_t(height - 1 - y) * stride() + std::size_t(x) * 3];
+  return RGB(at[2], at[1], at[0]);  // stored blue, green, red
+}
+
+void Screenshot(HWND window, const std::string& name) {
+  const Capture shot(window);
+  if (!shot.width) return;
+  const char* folder = std::getenv("TABLELIB_UI_SHOTS");
+  const std::filesystem::path dir = folder && *folder ? folder : "ui-shots";
+  std::filesystem::create_directories(dir);
+  if (FILE* file = _wfopen((dir / (name + ".bmp")).wstring().c_str(), L"wb")) {
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof(info);
+    info.biWidth = shot.width;
+    info.biHeight = shot.height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;  // "BM"
+    header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    header.bfSize = DWORD(header.bfOffBits + shot.bytes().size());
+    std::fwrite(&header, sizeof(header), 1, file);
+    std::fwrite(&info, sizeof(info), 1, file);
+    std::fwrite(shot.bytes().data(), 1, shot.bytes().size(), file);
+    std::fclose(file);
+  }
 }
 
 }  // namespace desktop

@@ -70,6 +70,30 @@ void PressCell(HWND list, int item, int column, Press press);
 // The open popup menu's window, or null.
 HWND OpenMenu();
 
+// A system's file dialog: a dialog with a file name field.
+bool IsFileDialog(HWND dialog);
+// Names the file in the system's file dialog `dialog` and takes it; false
+// while the dialog has no name field yet.
+bool ChooseFile(HWND dialog, const std::wstring& path);
+// A list view's cell text (item, column), code page 932.
+std::string CellText(HWND list, int item, int column);
+
+// The window as the screen shows it, repainted first: its pixels.
+class Capture {
+ public:
+  explicit Capture(HWND window);
+  int width = 0, height = 0;
+  // The colour at a point of the window (CLR_INVALID outside it).
+  COLORREF Pixel(int x, int y) const;
+  // The rows bottom-up, three bytes a pixel (blue, green, red), each row
+  // padded to four bytes: a BMP file's pixels.
+  const std::vector<unsigned char>& bytes() const { return m_rows; }
+
+ private:
+  std::size_t stride() const { return (std::size_t(width) * 3 + 3) & ~std::size_t(3); }
+  std::vector<unsigned char> m_rows;
+};
+
 // The window as the screen shows it, written as a BMP file into the folder
 // TABLELIB_UI_SHOTS names (or "ui-shots" in the current one).
 void Screenshot(HWND window, const std::string& name);

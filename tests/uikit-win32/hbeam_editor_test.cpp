@@ -3,7 +3,8 @@
 // dialog opens on that row, a typed text the numeric edit refuses is
 // refused at OK with the field's message and the focus goes back to it,
 // full-width digits are folded, the context menu opens from the grid and
-// runs its command, and a deletion is saved to the pattern file.
+// runs its command, and a deletion is saved to the pattern file (the CSV
+// export and import: csv_files_test.cpp).
 #include <windows.h>
 // The system's other headers need <windows.h> before them.
 #include <commctrl.h>
@@ -19,24 +20,10 @@ namespace {
 // The ids of the H-section editor's templates (hbeam/hbeam_ids.h, which
 // is uikit's side and not for a test that includes <windows.h>), and of
 // the framework's display-selection dialog.
-constexpr int kGrid = 5010, kChange = 5014, kDelete = 5015, kExport = 5008, kImport = 5012, kVersion = 5057;
+constexpr int kGrid = 5010, kChange = 5014, kDelete = 5015, kVersion = 5057;
 constexpr int kHEdit = 5042, kBEdit = 5041;
 constexpr int kHHeader = 5025;  // the header button of column 2, H
 constexpr int kChoices = 6014;  // the selection dialog's list: すべて, ｵﾌﾟｼｮﾝ, then the column's values
-// The name field of the system's file dialogs (cmb13 of the Explorer
-// style, edt1 of the old one).
-constexpr int kFileNameCombo = 0x47C, kFileNameEdit = 0x480;
-
-// Names the file in the file dialog in front and takes it.
-bool ChooseFile(HWND dialog, const std::filesystem::path& file) {
-  HWND name = GetDlgItem(dialog, kFileNameCombo);
-  if (!name) name = GetDlgItem(dialog, kFileNameEdit);
-  if (!name) return false;
-  SetWindowTextW(name, file.wstring().c_str());
-  Click(GetDlgItem(dialog, IDOK));
-  return true;
-}
-
 class HbeamEditor : public EditorFixture {
  protected:
   HbeamEditor() : EditorFixture("hbeamtab") {}
@@ -290,57 +277,6 @@ TEST_F(HbeamEditor, TheSelectionStepsAsideForTheOptionDialog) {
   });
   CloseEditor();
   EXPECT_EQ(Run(), 0);
-}
-
-TEST_F(HbeamEditor, ACsvExportAndImportGoThroughTheFileDialogs) {
-  const std::filesystem::path csv = library.folder() / "exported.csv";
-  HWND files = nullptr;
-  int rows = 0;
-  OpenEditor();
-  script.Then("書込", [&] {
-    rows = ListView_GetItemCount(grid);
-    Click(GetDlgItem(editor, kExport));
-    return true;
-  });
-  script.Then("the save dialog", DialogOver(&editor, &files));
-  script.Then("a name in the table folder", [&] {
-    Screenshot(files, "hbeam-export-dialog");
-    return ChooseFile(files, csv);
-  });
-  script.Then("the file is written", [&] {
-    HWND front = ActiveDialog();
-    if (front && front != editor) {  // a box that reports the export
-      if (HWND ok = GetDlgItem(front, IDOK)) Click(ok);
-      return false;
-    }
-    return std::filesystem::exists(csv);
-  });
-  script.Then("取込", [&] {
-    Click(GetDlgItem(editor, kImport));
-    return true;
-  });
-  script.Then("the open dialog", DialogOver(&editor, &files));
-  script.Then("the file just written", [&] { return ChooseFile(files, csv); });
-  script.Then("the import answered and done", [&] {
-    HWND front = ActiveDialog();
-    if (front && front != editor) {  // a question before it replaces the entries, or a report
-      HWND yes = GetDlgItem(front, IDYES);
-      Click(yes ? yes : GetDlgItem(front, IDOK));
-      return false;
-    }
-    EXPECT_EQ(ListView_GetItemCount(grid), rows);
-    Click(GetDlgItem(editor, IDCANCEL));
-    return true;
-  });
-  script.Finally("the save question, if the editor asks it, answered no", [&] {
-    HWND front = ActiveDialog();
-    if (!front || front == editor || !GetDlgItem(front, IDNO)) return false;
-    Click(GetDlgItem(front, IDNO));
-    return true;
-  });
-  EXPECT_EQ(Run(), 0);
-  std::error_code error;
-  EXPECT_GT(std::filesystem::file_size(csv, error), 0u);
 }
 
 TEST_F(HbeamEditor, ADeletionIsSavedToThePatternFile) {

@@ -110,11 +110,15 @@ void DialogBridge::ApplyControl(int index, WindowChange what) {
   switch (what) {
     case WindowChange::Shown:
     case WindowChange::Hidden: m_native->SetVisible(index, control.visible()); break;
-    case WindowChange::Enabled: m_native->SetEnabled(index, control.enabled()); break;
+    case WindowChange::Enabled:
+      m_native->SetEnabled(index, control.enabled());
+      ApplyDefaultLook();
+      break;
     case WindowChange::Text: m_native->SetText(index, control.text()); break;
     case WindowChange::Style:
       m_native->SetButtonStyle(index, control.style());
       m_native->SetText(index, control.text());
+      ApplyDefaultLook();
       break;
     case WindowChange::Check: m_native->SetCheck(index, control.check()); break;
     case WindowChange::Items:
@@ -139,6 +143,15 @@ void DialogBridge::ApplyFocus() {
   Window* focus = m_top ? m_top->focus() : nullptr;
   const int index = focus ? IndexOf(*focus) : -1;
   if (index >= 0) m_native->SetFocus(index);
+  ApplyDefaultLook();
+}
+
+// The look follows the focus, as Enter does: a focused push button, also an
+// owner-drawn header button, is the default one while it has the focus.
+void DialogBridge::ApplyDefaultLook() {
+  if (!m_top) return;
+  const Window* button = input::DefaultButton(*m_top);
+  m_native->SetDefaultButton(button ? IndexOf(*button) : -1);
 }
 
 void DialogBridge::KeyboardMenuPoint(const Window& control, int* x, int* y) const {
@@ -252,10 +265,12 @@ void DialogBridge::Close() {
 void DialogBridge::FocusIn(int control) {
   if (!m_top || std::size_t(control) >= m_controls.size()) return;
   Window* window = m_controls[std::size_t(control)];
-  if (m_top->focus() == window) return;
-  ++m_dispatching;
-  window->Handle()->SetFocus();  // the native focus is there already
-  --m_dispatching;
+  if (m_top->focus() != window) {
+    ++m_dispatching;
+    window->Handle()->SetFocus();  // the native focus is there already
+    --m_dispatching;
+  }
+  ApplyDefaultLook();
 }
 
 void DialogBridge::RightClick(int control, int screenX, int screenY, int item, int column) {
@@ -307,6 +322,7 @@ native::Drawing DialogBridge::DrawingOf(int control) {
     std::string caption = window.text();
     drawing.runs.push_back({caption, false});
     drawing.pushed = window.check() == BST_CHECKED;  // a filtered column's header button
+    drawing.isDefault = input::DefaultButton(*m_top) == &window;
   }
   return drawing;
 }

@@ -58,6 +58,8 @@ class DialogBridge final : public native::DialogEvents {
   void ApplyAll();
   void ApplyControl(int index, WindowChange what);
   void ApplyFocus();
+  // The button Enter would press drawn as the default one (input::DefaultButton).
+  void ApplyDefaultLook();
   // Hands one piece of user input to the model: the numeric edits settle
   // first (their change event or refusal), except `from`.
   void Deliver(const std::function<void()>& input, int from = -1);

@@ -37,8 +37,9 @@ struct DialogWindow::Native {
   std::wstring typed;                           // a list box's type-to-find text so far
   int findControl = -1;
   DWORD findAt = 0;
-  SIZE client{};    // the client area as made
-  SIZE smallest{};  // the window as made: it grows only
+  int defaultButton = -1;  // the push button drawn as the default one
+  SIZE client{};           // the client area as made
+  SIZE smallest{};         // the window as made: it grows only
   bool modal = false;
 };
 
@@ -56,6 +57,9 @@ class DialogWindow::ApplyingScope {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x75696B;  // "uik"
+// Posted to the dialog: the default button's look set again once the dialog
+// manager has moved it its own way (after a focus change it handles).
+constexpr UINT kApplyDefaultLook = WM_APP + 0x75;
 
 DialogWindow* DialogOf(HWND hwnd) { return reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER)); }
 
@@ -245,7 +249,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       if (index < 0) return FALSE;
       const Drawing drawing = events.DrawingOf(index);
       if (item->CtlType == ODT_STATIC)
-        DrawLabel(*item, drawing);
+        DrawLabel(*item, drawing, spec.controls[std::size_t(index)].style);
       else
         DrawPushButton(*item, drawing);
       return TRUE;
@@ -261,6 +265,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
       return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
     }
+    case kApplyDefaultLook: dialog->SetDefaultButton(dialog->native().defaultButton); return TRUE;
     case WM_CLOSE:
       if (!dialog->Applying()) events.Close();
       return TRUE;  // the model ends the dialog, or does not
@@ -555,6 +560,28 @@ void DialogWindow::ShowTip(int control, const std::string& text) {
 }
 
 void DialogWindow::HideTip() { m_native->tip.Hide(); }
+
+void DialogWindow::SetDefaultButton(int control) {
+  if (!m_hwnd) return;
+  ApplyingScope applying(*this);
+  const bool moved = m_native->defaultButton != control;
+  m_native->defaultButton = control;
+  for (std::size_t i = 0; i < m_native->controls.size(); ++i) {
+    HWND hwnd = m_native->controls[i];
+    if (!hwnd || m_spec.controls[i].cls != ControlClass::Button) continue;
+    const DWORD type = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    const bool isDefault = int(i) == control;
+    if (type == BS_OWNERDRAW) {
+      if (moved) InvalidateRect(hwnd, nullptr, FALSE);  // it draws the look itself
+    } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+      const DWORD wanted = isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+      if (type != wanted) SendMessageW(hwnd, BM_SETSTYLE, wanted, TRUE);
+    }
+  }
+  // The dialog manager sets the look by its own rule when it moves the focus
+  // (Tab, WM_NEXTDLGCTL), after the focus has arrived: set ours again then.
+  if (moved) PostMessageW(static_cast<HWND>(m_hwnd), kApplyDefaultLook, 0, 0);
+}
 
 void DialogWindow::Repaint(int control) {
   HWND hwnd = control < 0 ? static_cast<HWND>(m_hwnd) : Control(*this, control);

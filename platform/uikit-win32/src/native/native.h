@@ -99,6 +99,7 @@ struct TextRun {
 struct Drawing {
   std::vector<TextRun> runs;  // a label's caption; a button's is one run
   bool pushed = false;        // a button drawn pushed (its column has a filter)
+  bool isDefault = false;     // a button drawn as the default one (Enter presses it)
 };
 
 // A grid cell as the list view draws it: its text, and whether it is the
@@ -180,6 +181,9 @@ class DialogWindow {
   void ShowTip(int control, const std::string& text);
   // The tip put away (a message box that says the same comes in front).
   void HideTip();
+  // The push button Enter presses (-1: none) drawn as the default one, the
+  // others not; the dialog manager's own moves of that look are undone.
+  void SetDefaultButton(int control);
   void Repaint(int control);  // -1: the whole dialog
   void SetRedraw(int control, bool on);
   void SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers);

@@ -2,6 +2,9 @@
 // control's own font.
 #include "native/owner_drawn.h"
 
+#include <string>
+#include <vector>
+
 #include "native/wide.h"
 
 namespace uikit::win32::native {
@@ -24,7 +27,7 @@ HFONT SmallerFont(HFONT font) {
 
 }  // namespace
 
-void DrawLabel(const DRAWITEMSTRUCT& item, const Drawing& drawing) {
+void DrawLabel(const DRAWITEMSTRUCT& item, const Drawing& drawing, DWORD style) {
   HDC dc = item.hDC;
   const RECT& area = item.rcItem;
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
@@ -33,15 +36,30 @@ void DrawLabel(const DRAWITEMSTRUCT& item, const Drawing& drawing) {
   HGDIOBJ before = SelectObject(dc, normal);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(IsWindowEnabled(item.hwndItem) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-  int x = area.left;
-  // Both fonts stand on the top edge: the smaller text ends higher, raised.
+  // The runs measured first: the caption is placed as a whole, as a static
+  // text of the same style places its one line.
+  std::vector<std::wstring> texts;
+  std::vector<int> widths;
+  int width = 0;
   for (const TextRun& run : drawing.runs) {
     SelectObject(dc, run.superscript ? small : normal);
-    const std::wstring text = Wide(run.text);
+    texts.push_back(Wide(run.text));
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    TextOutW(dc, x, area.top, text.c_str(), int(text.size()));
-    x += size.cx;
+    GetTextExtentPoint32W(dc, texts.back().c_str(), int(texts.back().size()), &size);
+    widths.push_back(size.cx);
+    width += size.cx;
+  }
+  int x = area.left;
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER: x += ((area.right - area.left) - width) / 2; break;
+    case SS_RIGHT: x = area.right - width; break;
+    default: break;
+  }
+  // Both fonts stand on the top edge: the smaller text ends higher, raised.
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SelectObject(dc, drawing.runs[i].superscript ? small : normal);
+    TextOutW(dc, x, area.top, texts[i].c_str(), int(texts[i].size()));
+    x += widths[i];
   }
   SelectObject(dc, before);
   DeleteObject(small);
@@ -51,6 +69,11 @@ void DrawPushButton(const DRAWITEMSTRUCT& item, const Drawing& drawing) {
   HDC dc = item.hDC;
   RECT area = item.rcItem;
   const bool pushed = drawing.pushed || (item.itemState & ODS_SELECTED);
+  if (drawing.isDefault) {
+    // The default button's look: a dark line around the button's frame.
+    FrameRect(dc, &area, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&area, -1, -1);
+  }
   DrawFrameControl(dc, &area, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
   std::wstring caption;
   for (const TextRun& run : drawing.runs) caption += Wide(run.text);

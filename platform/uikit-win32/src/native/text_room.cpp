@@ -75,10 +75,15 @@ void WidenCutTexts(HWND dialog, const DialogSpec& spec, const std::vector<HWND>&
       if (beside.right <= at.left) leftmost = std::max(leftmost, beside.right);
     }
     const long more = needed - (at.right - at.left);
-    if ((text.style & SS_TYPEMASK) == SS_RIGHT)
-      at.left = std::max(leftmost, at.left - more);
-    else
-      at.right = std::min(rightmost, at.right + more);
+    // Widened away from the side its caption stands on: a centred one both ways.
+    switch (text.style & SS_TYPEMASK) {
+      case SS_RIGHT: at.left = std::max(leftmost, at.left - more); break;
+      case SS_CENTER:
+        at.left = std::max(leftmost, at.left - more / 2);
+        at.right = std::min(rightmost, at.left + needed);
+        break;
+      default: at.right = std::min(rightmost, at.right + more); break;
+    }
     SetWindowPos(controls[i], nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
