@@ -4,7 +4,7 @@
 // Sections: building | the model's changes | input.
 #include "dialog_bridge.h"
 
-#include "dialog_spec.h"
+#include "dialog_plan.h"
 #include "grid_mirror.h"
 #include "uikit/grid_control.h"
 #include "uikit/input.h"
@@ -34,7 +34,7 @@ DialogBridge::DialogBridge(Window& top, Win32Backend& backend) : m_top(&top), m_
     m_index[child.get()] = int(m_controls.size());
     m_controls.push_back(child.get());
   }
-  m_native = std::make_unique<native::DialogWindow>(SpecOf(top), *this);
+  m_native = std::make_unique<native::DialogWindow>(PlanOf(top), *this);
   m_grids.resize(m_controls.size());
   for (std::size_t i = 0; i < m_controls.size(); ++i)
     if (m_controls[i]->grid()) m_grids[i] = std::make_unique<GridMirror>(*m_controls[i], *m_native, int(i));

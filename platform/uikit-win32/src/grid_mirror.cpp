@@ -19,7 +19,7 @@ void GridMirror::ApplyAll() {
 }
 
 void GridMirror::ApplyColumns() {
-  std::vector<native::GridColumnSpec> columns;
+  std::vector<native::GridColumnPlan> columns;
   columns.push_back({std::string(m_grid.model().data(0, 0)), m_grid.ColumnWidth(0)});
   for (long col = 1; col <= m_grid.model().columnCount(); ++col)
     columns.push_back({std::string(m_grid.model().data(0, col)), m_grid.ColumnWidth(col)});

@@ -154,15 +154,15 @@ int Win32Backend::ShowMessageBox(const MessageBoxRequest& box) {
 }
 
 int Win32Backend::ShowFileDialog(const FileDialogRequest& request, std::string* path) {
-  native::FileDialogSpec spec;
-  spec.open = request.open;
-  spec.defaultExtension = request.defaultExtension;
-  spec.fileName = request.fileName;
-  spec.flags = request.flags;
-  for (const FileFilter& filter : request.filters) spec.filters.push_back({filter.name, filter.pattern});
-  spec.owner = OwnerHandle(request.owner);
+  native::FileDialogPlan plan;
+  plan.open = request.open;
+  plan.defaultExtension = request.defaultExtension;
+  plan.fileName = request.fileName;
+  plan.flags = request.flags;
+  for (const FileFilter& filter : request.filters) plan.filters.push_back({filter.name, filter.pattern});
+  plan.owner = OwnerHandle(request.owner);
   std::string chosen;
-  if (!native::RunFileDialog(spec, &chosen)) return IDCANCEL;
+  if (!native::RunFileDialog(plan, &chosen)) return IDCANCEL;
   if (path) *path = chosen;
   return IDOK;
 }

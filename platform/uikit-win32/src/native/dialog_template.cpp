@@ -40,7 +40,7 @@ constexpr DWORD kButtonTypeMask = 0xF;
 
 }  // namespace
 
-DWORD NativeStyle(const ControlSpec& control) {
+DWORD NativeStyle(const ControlPlan& control) {
   DWORD style = control.style | WS_CHILD;
   switch (control.cls) {
     case ControlClass::Button:
@@ -66,31 +66,31 @@ DWORD NativeStyle(const ControlSpec& control) {
   return style;
 }
 
-std::vector<WORD> BuildDialogTemplate(const DialogSpec& spec, bool modeless) {
+std::vector<WORD> BuildDialogTemplate(const DialogPlan& plan, bool modeless) {
   TemplateWriter out;
   // Centred, as the Qt backend places its dialogs: a template's position is
   // that of the platform it was drawn on, not of this screen.
-  DWORD style = spec.style | DS_SETFONT | DS_CENTER;
+  DWORD style = plan.style | DS_SETFONT | DS_CENTER;
   if (!modeless) style &= ~WS_VISIBLE;  // the dialog manager shows it when its run starts
-  if (spec.growingGrid >= 0) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
+  if (plan.growingGrid >= 0) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
   out.Word(1);       // dlgVer
   out.Word(0xFFFF);  // signature
   out.Dword(0);      // helpID
   out.Dword(0);      // exStyle
   out.Dword(style);
-  out.Word(WORD(spec.controls.size()));
-  out.Word(WORD(spec.x));
-  out.Word(WORD(spec.y));
-  out.Word(WORD(spec.cx));
-  out.Word(WORD(spec.cy));
+  out.Word(WORD(plan.controls.size()));
+  out.Word(WORD(plan.x));
+  out.Word(WORD(plan.y));
+  out.Word(WORD(plan.cx));
+  out.Word(WORD(plan.cy));
   out.Word(0);  // no menu
   out.Word(0);  // the dialog class
-  out.Text(Wide(spec.title));
-  out.Word(WORD(spec.font.pointSize));
+  out.Text(Wide(plan.title));
+  out.Word(WORD(plan.font.pointSize));
   out.Word(FW_NORMAL);
   out.Word(MAKEWORD(FALSE, SHIFTJIS_CHARSET));  // italic, charset
-  out.Text(Wide(spec.font.face));
-  for (const ControlSpec& control : spec.controls) {
+  out.Text(Wide(plan.font.face));
+  for (const ControlPlan& control : plan.controls) {
     out.AlignDword();
     out.Dword(0);  // helpID
     // An edit's or a list's border drawn sunken, as the dialog manager's 3D

@@ -121,37 +121,37 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 
 namespace {
 
-void Collect(DialogWindow& dialog, HWND hwnd, const DialogSpec& spec) {
+void Collect(DialogWindow& dialog, HWND hwnd, const DialogPlan& plan) {
   DialogWindow::Native& native = dialog.native();
   // The dialog manager makes the controls in template order, each below the
   // ones before it.
   for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     native.controls.push_back(child);
-  native.controls.resize(spec.controls.size(), nullptr);
-  native.placed.resize(spec.controls.size());
-  native.refusals.resize(spec.controls.size());
-  native.items.resize(spec.controls.size());
-  native.grids.resize(spec.controls.size());
+  native.controls.resize(plan.controls.size(), nullptr);
+  native.placed.resize(plan.controls.size());
+  native.refusals.resize(plan.controls.size());
+  native.items.resize(plan.controls.size());
+  native.grids.resize(plan.controls.size());
   for (std::size_t i = 0; i < native.controls.size(); ++i) {
     HWND control = native.controls[i];
     if (!control) continue;
     GetWindowRect(control, &native.placed[i]);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&native.placed[i]), 2);
     SetWindowSubclass(control, ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&dialog));
-    if (spec.controls[i].cls == ControlClass::Grid) native.grids[i].Attach(control);
-    if (spec.controls[i].ownFont) {
+    if (plan.controls[i].cls == ControlClass::Grid) native.grids[i].Attach(control);
+    if (plan.controls[i].ownFont) {
       // A control with a font of its own (the pipe editor's unit labels).
       HDC dc = GetDC(hwnd);
-      const int height = -MulDiv(spec.controls[i].font.pointSize, GetDeviceCaps(dc, LOGPIXELSY), 72);
+      const int height = -MulDiv(plan.controls[i].font.pointSize, GetDeviceCaps(dc, LOGPIXELSY), 72);
       ReleaseDC(hwnd, dc);
       HFONT font =
           CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Wide(spec.controls[i].font.face).c_str());
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, Wide(plan.controls[i].font.face).c_str());
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
       SetPropW(control, L"uikit.font", font);  // deleted with the control
     }
   }
-  WidenCutTexts(hwnd, spec, native.controls, native.placed);
+  WidenCutTexts(hwnd, plan, native.controls, native.placed);
   RECT client;
   GetClientRect(hwnd, &client);
   native.client = {client.right, client.bottom};
@@ -162,25 +162,25 @@ void Collect(DialogWindow& dialog, HWND hwnd, const DialogSpec& spec) {
 
 // A table editor grows with its window: the grid right and down, what
 // stands right of it follows the right edge, what stands below it the bottom.
-void Layout(DialogWindow& dialog, HWND hwnd, const DialogSpec& spec) {
+void Layout(DialogWindow& dialog, HWND hwnd, const DialogPlan& plan) {
   DialogWindow::Native& native = dialog.native();
-  if (spec.growingGrid < 0 || native.controls.empty()) return;
+  if (plan.growingGrid < 0 || native.controls.empty()) return;
   RECT client;
   GetClientRect(hwnd, &client);
   const int dx = std::max(0L, client.right - native.client.cx);
   const int dy = std::max(0L, client.bottom - native.client.cy);
-  const ControlSpec& grid = spec.controls[std::size_t(spec.growingGrid)];
+  const ControlPlan& grid = plan.controls[std::size_t(plan.growingGrid)];
   HDWP moves = BeginDeferWindowPos(int(native.controls.size()));
   for (std::size_t i = 0; i < native.controls.size() && moves; ++i) {
     HWND control = native.controls[i];
     if (!control) continue;
     const RECT& at = native.placed[i];
-    if (int(i) == spec.growingGrid) {
+    if (int(i) == plan.growingGrid) {
       moves = DeferWindowPos(moves, control, nullptr, at.left, at.top, at.right - at.left + dx, at.bottom - at.top + dy,
                              SWP_NOZORDER | SWP_NOACTIVATE);
       continue;
     }
-    const ControlSpec& entry = spec.controls[i];
+    const ControlPlan& entry = plan.controls[i];
     const int right = entry.x >= grid.x + grid.cx ? dx : 0;
     const int down = entry.y >= grid.y + grid.cy ? dy : 0;
     if (right || down || dx || dy)
@@ -202,7 +202,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 
 struct DialogAccess {
   static DialogEvents& Events(DialogWindow& dialog) { return dialog.m_events; }
-  static const DialogSpec& Spec(DialogWindow& dialog) { return dialog.m_spec; }
+  static const DialogPlan& Plan(DialogWindow& dialog) { return dialog.m_plan; }
   static void SetHandle(DialogWindow& dialog, HWND hwnd) { dialog.m_hwnd = hwnd; }
 };
 
@@ -211,14 +211,14 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     auto* dialog = reinterpret_cast<DialogWindow*>(lparam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
     DialogAccess::SetHandle(*dialog, hwnd);
-    Collect(*dialog, hwnd, DialogAccess::Spec(*dialog));
+    Collect(*dialog, hwnd, DialogAccess::Plan(*dialog));
     DialogAccess::Events(*dialog).Created();
     return FALSE;  // the model set the focus
   }
   DialogWindow* dialog = DialogOf(hwnd);
   if (!dialog) return FALSE;
   DialogEvents& events = DialogAccess::Events(*dialog);
-  const DialogSpec& spec = DialogAccess::Spec(*dialog);
+  const DialogPlan& plan = DialogAccess::Plan(*dialog);
   switch (message) {
     case WM_COMMAND: {
       if (dialog->Applying()) return TRUE;
@@ -236,7 +236,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lparam);
       const int index = IndexOf(*dialog, header->hwndFrom);
-      if (index < 0 || spec.controls[std::size_t(index)].cls != ControlClass::Grid) return FALSE;
+      if (index < 0 || plan.controls[std::size_t(index)].cls != ControlClass::Grid) return FALSE;
       LRESULT result = 0;
       if (!HandleGridNotify(dialog->native().grids[std::size_t(index)], events, index, header, dialog->Applying(),
                             &result))
@@ -249,7 +249,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       if (index < 0) return FALSE;
       const Drawing drawing = events.DrawingOf(index);
       if (item->CtlType == ODT_STATIC)
-        DrawLabel(*item, drawing, spec.controls[std::size_t(index)].style);
+        DrawLabel(*item, drawing, plan.controls[std::size_t(index)].style);
       else
         DrawPushButton(*item, drawing);
       return TRUE;
@@ -259,8 +259,8 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       // steel editor's column headings): it paints no background over them.
       const HWND control = reinterpret_cast<HWND>(lparam);
       const int index = IndexOf(*dialog, control);
-      if (index < 0 || spec.controls[std::size_t(index)].cls != ControlClass::Static ||
-          !spec.controls[std::size_t(index)].text.empty())
+      if (index < 0 || plan.controls[std::size_t(index)].cls != ControlClass::Static ||
+          !plan.controls[std::size_t(index)].text.empty())
         return FALSE;
       SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
       return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
@@ -269,9 +269,9 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     case WM_CLOSE:
       if (!dialog->Applying()) events.Close();
       return TRUE;  // the model ends the dialog, or does not
-    case WM_SIZE: Layout(*dialog, hwnd, spec); return FALSE;
+    case WM_SIZE: Layout(*dialog, hwnd, plan); return FALSE;
     case WM_GETMINMAXINFO:
-      if (spec.growingGrid >= 0 && dialog->native().smallest.cx > 0) {
+      if (plan.growingGrid >= 0 && dialog->native().smallest.cx > 0) {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
         limits->ptMinTrackSize = {dialog->native().smallest.cx, dialog->native().smallest.cy};
         return TRUE;
@@ -297,30 +297,30 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
   const int index = IndexOf(*dialog, hwnd);
   if (index < 0) return DefSubclassProc(hwnd, message, wparam, lparam);
   DialogEvents& events = DialogAccess::Events(*dialog);
-  const ControlSpec& spec = DialogAccess::Spec(*dialog).controls[std::size_t(index)];
+  const ControlPlan& plan = DialogAccess::Plan(*dialog).controls[std::size_t(index)];
   switch (message) {
     case WM_GETDLGCODE: {
       const LRESULT code = DefSubclassProc(hwnd, message, wparam, lparam);
       const auto* msg = reinterpret_cast<const MSG*>(lparam);
-      if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && IsDialogKey(spec.cls, msg->wParam))
+      if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && IsDialogKey(plan.cls, msg->wParam))
         return code | DLGC_WANTMESSAGE;
       return code;
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (dialog->Applying()) break;
-      if (spec.cls == ControlClass::Grid && wparam == 'C' && ControlDown()) {
+      if (plan.cls == ControlClass::Grid && wparam == 'C' && ControlDown()) {
         const std::string copied = events.CopiedText(index);
         if (!copied.empty()) PutOnClipboard(hwnd, Wide(copied));
         return 0;
       }
-      if (IsDialogKey(spec.cls, wparam) && events.Key(index, wparam == VK_F10 ? VK_APPS : unsigned(wparam))) return 0;
-      if (spec.cls != ControlClass::Grid && IsDialogKey(spec.cls, wparam)) return 0;
+      if (IsDialogKey(plan.cls, wparam) && events.Key(index, wparam == VK_F10 ? VK_APPS : unsigned(wparam))) return 0;
+      if (plan.cls != ControlClass::Grid && IsDialogKey(plan.cls, wparam)) return 0;
       break;
     case WM_CHAR:
       if (wparam == L'\r' || wparam == 0x1B) return 0;  // taken as keys already
-      if (spec.cls == ControlClass::Grid) return 0;     // no search of the list's own
-      if (spec.cls == ControlClass::ListBox && wparam >= 0x20) {
+      if (plan.cls == ControlClass::Grid) return 0;     // no search of the list's own
+      if (plan.cls == ControlClass::ListBox && wparam >= 0x20) {
         // The model finds the item (blanks and full-width digits aside).
         DialogWindow::Native& native = dialog->native();
         const DWORD now = GetTickCount();
@@ -342,7 +342,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
         events.Key(index, VK_APPS);
       } else {
         int item = -1, column = -1;
-        if (spec.cls == ControlClass::Grid) dialog->native().grids[std::size_t(index)].HitTest(x, y, &item, &column);
+        if (plan.cls == ControlClass::Grid) dialog->native().grids[std::size_t(index)].HitTest(x, y, &item, &column);
         events.RightClick(index, x, y, item, column);
       }
       return 0;
@@ -363,7 +363,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     case WM_VSCROLL:
     case WM_MOUSEWHEEL:
     case WM_KEYUP:
-      if (spec.cls == ControlClass::Grid) {
+      if (plan.cls == ControlClass::Grid) {
         const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
         if (!dialog->Applying()) events.GridScrolled(index, dialog->native().grids[std::size_t(index)].TopItem());
         return result;
@@ -382,8 +382,8 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 
 // ---------------------------------------------------------------- runs
 
-DialogWindow::DialogWindow(const DialogSpec& spec, DialogEvents& events)
-    : m_events(events), m_spec(spec), m_native(new Native) {}
+DialogWindow::DialogWindow(const DialogPlan& plan, DialogEvents& events)
+    : m_events(events), m_plan(plan), m_native(new Native) {}
 
 DialogWindow::~DialogWindow() {
   Destroy();
@@ -391,7 +391,7 @@ DialogWindow::~DialogWindow() {
 }
 
 int DialogWindow::RunModal(WindowHandle owner) {
-  const std::vector<WORD> words = BuildDialogTemplate(m_spec, false);
+  const std::vector<WORD> words = BuildDialogTemplate(m_plan, false);
   m_native->modal = true;
   ActivationScope controls6;
   return int(DialogBoxIndirectParamW(BackendModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
@@ -399,7 +399,7 @@ int DialogWindow::RunModal(WindowHandle owner) {
 }
 
 bool DialogWindow::CreateModeless(WindowHandle owner) {
-  const std::vector<WORD> words = BuildDialogTemplate(m_spec, true);
+  const std::vector<WORD> words = BuildDialogTemplate(m_plan, true);
   ActivationScope controls6;
   HWND hwnd = CreateDialogIndirectParamW(BackendModule(), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()),
                                          static_cast<HWND>(owner), DialogProcedure, reinterpret_cast<LPARAM>(this));
@@ -454,7 +454,7 @@ void DialogWindow::SetText(int control, const std::string& text) {
   HWND hwnd = Control(*this, control);
   if (!hwnd) return;
   ApplyingScope applying(*this);
-  const ControlClass cls = m_spec.controls[std::size_t(control)].cls;
+  const ControlClass cls = m_plan.controls[std::size_t(control)].cls;
   if (cls == ControlClass::Label || cls == ControlClass::Grid) {
     InvalidateRect(hwnd, nullptr, TRUE);
     return;
@@ -469,8 +469,8 @@ void DialogWindow::SetText(int control, const std::string& text) {
 
 void DialogWindow::SetButtonStyle(int control, std::uint32_t style) {
   HWND hwnd = Control(*this, control);
-  if (!hwnd || m_spec.controls[std::size_t(control)].cls != ControlClass::Button) return;
-  ControlSpec changed = m_spec.controls[std::size_t(control)];
+  if (!hwnd || m_plan.controls[std::size_t(control)].cls != ControlClass::Button) return;
+  ControlPlan changed = m_plan.controls[std::size_t(control)];
   changed.style = style;
   const DWORD type = NativeStyle(changed) & BS_TYPEMASK;
   if ((GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK) == type) return;
@@ -502,7 +502,7 @@ void DialogWindow::SetItems(int control, const std::vector<std::string>& items) 
   HWND hwnd = Control(*this, control);
   if (!hwnd) return;
   ApplyingScope applying(*this);
-  const bool combo = m_spec.controls[std::size_t(control)].cls == ControlClass::ComboBox;
+  const bool combo = m_plan.controls[std::size_t(control)].cls == ControlClass::ComboBox;
   std::vector<std::string>& shown = m_native->items[std::size_t(control)];
   // A program fills its lists item by item: only what was appended is
   // added, or a fill of 50 names would rebuild the list 50 times.
@@ -521,7 +521,7 @@ void DialogWindow::SetSelection(int control, int selection) {
   HWND hwnd = Control(*this, control);
   if (!hwnd) return;
   ApplyingScope applying(*this);
-  const bool combo = m_spec.controls[std::size_t(control)].cls == ControlClass::ComboBox;
+  const bool combo = m_plan.controls[std::size_t(control)].cls == ControlClass::ComboBox;
   SendMessageW(hwnd, combo ? CB_SETCURSEL : LB_SETCURSEL, WPARAM(selection), 0);
 }
 
@@ -568,7 +568,7 @@ void DialogWindow::SetDefaultButton(int control) {
   m_native->defaultButton = control;
   for (std::size_t i = 0; i < m_native->controls.size(); ++i) {
     HWND hwnd = m_native->controls[i];
-    if (!hwnd || m_spec.controls[i].cls != ControlClass::Button) continue;
+    if (!hwnd || m_plan.controls[i].cls != ControlClass::Button) continue;
     const DWORD type = GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK;
     const bool isDefault = int(i) == control;
     if (type == BS_OWNERDRAW) {
@@ -595,7 +595,7 @@ void DialogWindow::SetRedraw(int control, bool on) {
   if (on) InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void DialogWindow::SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers) {
+void DialogWindow::SetGridColumns(int control, const std::vector<GridColumnPlan>& columns, bool headers) {
   if (!Control(*this, control)) return;
   ApplyingScope applying(*this);
   m_native->grids[std::size_t(control)].SetColumns(static_cast<HWND>(m_hwnd), columns, headers);
@@ -636,7 +636,7 @@ std::string DialogWindow::TextOf(int control) const {
 int DialogWindow::SelectionOf(int control) const {
   HWND hwnd = Control(*this, control);
   if (!hwnd) return -1;
-  const bool combo = m_spec.controls[std::size_t(control)].cls == ControlClass::ComboBox;
+  const bool combo = m_plan.controls[std::size_t(control)].cls == ControlClass::ComboBox;
   return int(SendMessageW(hwnd, combo ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
 }
 

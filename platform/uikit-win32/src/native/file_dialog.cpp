@@ -10,9 +10,9 @@
 
 namespace uikit::win32::native {
 
-bool RunFileDialog(const FileDialogSpec& spec, std::string* path) {
+bool RunFileDialog(const FileDialogPlan& plan, std::string* path) {
   std::wstring filter;
-  for (const FileFilterSpec& entry : spec.filters) {
+  for (const FileFilterPlan& entry : plan.filters) {
     filter += Wide(entry.name);
     filter += L'\0';
     filter += Wide(entry.pattern);
@@ -21,22 +21,22 @@ bool RunFileDialog(const FileDialogSpec& spec, std::string* path) {
   filter += L'\0';
   // The longest path the dialog returns, and the proposed name in it.
   std::wstring file(32768, L'\0');
-  const std::wstring proposed = Wide(spec.fileName);
+  const std::wstring proposed = Wide(plan.fileName);
   proposed.copy(file.data(), std::min(proposed.size(), file.size() - 1));
-  const std::wstring extension = Wide(spec.defaultExtension);
-  const std::wstring title = spec.open ? L"ファイルを開く" : L"名前を付けて保存";
+  const std::wstring extension = Wide(plan.defaultExtension);
+  const std::wstring title = plan.open ? L"ファイルを開く" : L"名前を付けて保存";
   OPENFILENAMEW request{};
   request.lStructSize = sizeof(request);
-  request.hwndOwner = static_cast<HWND>(spec.owner);
-  request.lpstrFilter = spec.filters.empty() ? nullptr : filter.c_str();
+  request.hwndOwner = static_cast<HWND>(plan.owner);
+  request.lpstrFilter = plan.filters.empty() ? nullptr : filter.c_str();
   request.nFilterIndex = 1;
   request.lpstrFile = file.data();
   request.nMaxFile = DWORD(file.size());
   request.lpstrTitle = title.c_str();
   request.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-  request.Flags = spec.flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
+  request.Flags = plan.flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
   ActivationScope controls6;
-  const BOOL chosen = spec.open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
+  const BOOL chosen = plan.open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
   if (!chosen) return false;
   file.resize(wcslen(file.c_str()));
   if (!ToCp932(file, path)) {

@@ -15,11 +15,11 @@ void GridList::Attach(HWND list) {
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
 }
 
-void GridList::SetColumns(HWND dialog, const std::vector<GridColumnSpec>& columns, bool headers) {
+void GridList::SetColumns(HWND dialog, const std::vector<GridColumnPlan>& columns, bool headers) {
   if (!m_list) return;
   SetWindowRedraw(m_list, FALSE);
   while (m_columns > 0) ListView_DeleteColumn(m_list, --m_columns);
-  for (const GridColumnSpec& column : columns) {
+  for (const GridColumnPlan& column : columns) {
     RECT width{0, 0, column.width, 0};
     MapDialogRect(dialog, &width);
     std::wstring text = Wide(column.header);

@@ -15,7 +15,7 @@ namespace uikit::win32::native {
 class GridList {
  public:
   void Attach(HWND list);
-  void SetColumns(HWND dialog, const std::vector<GridColumnSpec>& columns, bool headers);
+  void SetColumns(HWND dialog, const std::vector<GridColumnPlan>& columns, bool headers);
   void SetItemCount(int count);
   void EnsureVisible(int item);
   int TopItem() const;

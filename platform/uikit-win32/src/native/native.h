@@ -38,21 +38,21 @@ struct MenuEntry {
 // TrackPopupMenuEx with TPM_RETURNCMD at a screen point: the command, 0 for none.
 unsigned TrackPopupMenu(const std::vector<MenuEntry>& items, int screenX, int screenY, WindowHandle owner);
 
-struct FileFilterSpec {
+struct FileFilterPlan {
   std::string name;     // what the list shows
   std::string pattern;  // "*.CSV", several split by ';'
 };
-struct FileDialogSpec {
+struct FileDialogPlan {
   bool open = true;
   std::string defaultExtension;  // without the point
   std::string fileName;          // proposed
   std::uint32_t flags = 0;       // OFN_*
-  std::vector<FileFilterSpec> filters;
+  std::vector<FileFilterPlan> filters;
   WindowHandle owner = nullptr;
 };
 // GetOpenFileNameW / GetSaveFileNameW: true with the path chosen (code page
 // 932; a path code page 932 cannot hold is refused with a message box).
-bool RunFileDialog(const FileDialogSpec& spec, std::string* path);
+bool RunFileDialog(const FileDialogPlan& plan, std::string* path);
 
 // ---------------------------------------------------------------- dialogs
 
@@ -61,33 +61,33 @@ bool RunFileDialog(const FileDialogSpec& spec, std::string* path);
 // list view for the grid.
 enum class ControlClass { Button, Edit, NumericEdit, Static, Label, ListBox, ComboBox, Grid };
 
-struct FontSpec {
+struct FontPlan {
   std::string face;  // code page 932
   int pointSize = 9;
 };
 
-struct ControlSpec {
+struct ControlPlan {
   ControlClass cls = ControlClass::Static;
   int id = 0;
   std::string text;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   std::uint32_t style = 0;           // WS_CHILD is added
   bool ownFont = false;              // with `font` rather than the dialog's
-  FontSpec font;
+  FontPlan font;
   bool rightAligned = false;  // a numeric edit of numbers
 };
 
-struct GridColumnSpec {
+struct GridColumnPlan {
   std::string header;
   int width = 0;  // dialog units; 0: the column takes no room
 };
 
-struct DialogSpec {
+struct DialogPlan {
   std::string title;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   std::uint32_t style = 0;
-  FontSpec font;
-  std::vector<ControlSpec> controls;  // template order, the tab order
+  FontPlan font;
+  std::vector<ControlPlan> controls;  // template order, the tab order
   int growingGrid = -1;               // the index of the grid a table editor grows with its window; -1: fixed size
 };
 
@@ -146,7 +146,7 @@ class DialogEvents {
 
 class DialogWindow {
  public:
-  DialogWindow(const DialogSpec& spec, DialogEvents& events);
+  DialogWindow(const DialogPlan& plan, DialogEvents& events);
   ~DialogWindow();
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
@@ -186,7 +186,7 @@ class DialogWindow {
   void SetDefaultButton(int control);
   void Repaint(int control);  // -1: the whole dialog
   void SetRedraw(int control, bool on);
-  void SetGridColumns(int control, const std::vector<GridColumnSpec>& columns, bool headers);
+  void SetGridColumns(int control, const std::vector<GridColumnPlan>& columns, bool headers);
   void SetGridItems(int control, int count);
   void ShowGridItem(int control, int item);
   // The centre of a grid's cell on the screen; false when it is not in sight.
@@ -205,7 +205,7 @@ class DialogWindow {
  private:
   class ApplyingScope;
   DialogEvents& m_events;
-  DialogSpec m_spec;
+  DialogPlan m_plan;
   WindowHandle m_hwnd = nullptr;
   int m_applying = 0;
   Native* m_native;

@@ -30,7 +30,7 @@ int NeededWidth(HWND control, const std::wstring& caption) {
   return widest + 1;
 }
 
-std::wstring CaptionOf(const ControlSpec& control) {
+std::wstring CaptionOf(const ControlPlan& control) {
   std::wstring caption;
   for (wchar_t c : Wide(control.text))
     if (c != L'&') caption += c;
@@ -51,11 +51,11 @@ bool Overlaps(long a0, long a1, long b0, long b1) { return a0 < b1 && b0 < a1; }
 
 }  // namespace
 
-void WidenCutTexts(HWND dialog, const DialogSpec& spec, const std::vector<HWND>& controls, std::vector<RECT>& placed) {
+void WidenCutTexts(HWND dialog, const DialogPlan& plan, const std::vector<HWND>& controls, std::vector<RECT>& placed) {
   RECT client;
   GetClientRect(dialog, &client);
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    const ControlSpec& text = spec.controls[i];
+    const ControlPlan& text = plan.controls[i];
     if (!controls[i] || (text.cls != ControlClass::Static && text.cls != ControlClass::Label) || text.text.empty())
       continue;
     RECT& at = placed[i];
@@ -65,7 +65,7 @@ void WidenCutTexts(HWND dialog, const DialogSpec& spec, const std::vector<HWND>&
     long leftmost = client.left, rightmost = client.right;
     for (std::size_t j = 0; j < controls.size(); ++j) {
       if (j == i || !controls[j]) continue;
-      const ControlSpec& other = spec.controls[j];
+      const ControlPlan& other = plan.controls[j];
       const bool frame = (other.cls == ControlClass::Button && (other.style & BS_TYPEMASK) == BS_GROUPBOX) ||
                          (other.cls == ControlClass::Static && other.text.empty());
       if (frame) continue;

@@ -11,8 +11,8 @@
 
 namespace uikit::win32::native {
 
-// Widens the texts among `controls` (template order, as `spec` has them) in
+// Widens the texts among `controls` (template order, as `plan` has them) in
 // the dialog's client area; `placed` follows.
-void WidenCutTexts(HWND dialog, const DialogSpec& spec, const std::vector<HWND>& controls, std::vector<RECT>& placed);
+void WidenCutTexts(HWND dialog, const DialogPlan& plan, const std::vector<HWND>& controls, std::vector<RECT>& placed);
 
 }  // namespace uikit::win32::native

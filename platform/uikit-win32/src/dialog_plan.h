@@ -7,6 +7,6 @@
 
 namespace uikit::win32 {
 
-native::DialogSpec SpecOf(const Window& top);
+native::DialogPlan PlanOf(const Window& top);
 
 }  // namespace uikit::win32

@@ -1,5 +1,5 @@
-// The model's dialog as the spec the native side builds its template from.
-#include "dialog_spec.h"
+// The model's dialog as the plan the native side builds its template from.
+#include "dialog_plan.h"
 
 #include "uikit/styles.h"
 #include "uikit/vel_edit.h"
@@ -22,26 +22,26 @@ native::ControlClass ClassOf(ControlKind kind) {
   return native::ControlClass::Static;
 }
 
-native::FontSpec FontOf(const DialogFont& font) { return native::FontSpec{font.face ? font.face : "", font.pointSize}; }
+native::FontPlan FontOf(const DialogFont& font) { return native::FontPlan{font.face ? font.face : "", font.pointSize}; }
 
 }  // namespace
 
-native::DialogSpec SpecOf(const Window& top) {
-  native::DialogSpec spec;
-  spec.title = top.text();
+native::DialogPlan PlanOf(const Window& top) {
+  native::DialogPlan plan;
+  plan.title = top.text();
   const CRect& rect = top.rect();
-  spec.x = rect.left;
-  spec.y = rect.top;
-  spec.cx = rect.Width();
-  spec.cy = rect.Height();
-  spec.style = top.style();
+  plan.x = rect.left;
+  plan.y = rect.top;
+  plan.cx = rect.Width();
+  plan.cy = rect.Height();
+  plan.style = top.style();
   if (const DialogTemplate* dialog = top.dialogTemplate()) {
-    spec.font = FontOf(dialog->font);
-    spec.x = dialog->x;
-    spec.y = dialog->y;
+    plan.font = FontOf(dialog->font);
+    plan.x = dialog->x;
+    plan.y = dialog->y;
   }
   for (const auto& child : top.children()) {
-    native::ControlSpec control;
+    native::ControlPlan control;
     control.cls = ClassOf(child->kind());
     control.id = child->id();
     control.text = child->text();
@@ -61,10 +61,10 @@ native::DialogSpec SpecOf(const Window& top) {
     }
     if (const VelEditProperties* rules = child->editProperties())
       control.rightAligned = rules->dataType != VelDataType::String;
-    if (child->kind() == ControlKind::Grid && spec.growingGrid < 0) spec.growingGrid = int(spec.controls.size());
-    spec.controls.push_back(std::move(control));
+    if (child->kind() == ControlKind::Grid && plan.growingGrid < 0) plan.growingGrid = int(plan.controls.size());
+    plan.controls.push_back(std::move(control));
   }
-  return spec;
+  return plan;
 }
 
 }  // namespace uikit::win32
