@@ -15,12 +15,6 @@
 
 namespace uikit {
 
-bool operator==(const FileIdentity& a, const FileIdentity& b) noexcept {
-  if (a.exists != b.exists) return false;
-  return !a.exists || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
-                       a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs);
-}
-
 namespace internal {
 
 FileIdentity IdentityOf(const struct stat& info) {

@@ -44,7 +44,8 @@ struct FileError {
 // was.
 //
 // A symbolic link at `path` is followed: the file it points to is replaced,
-// through a temporary file in that file's folder, and the link stays.
+// through a temporary file in that file's folder, and the link stays. (On
+// Windows links are not followed: the move replaces the link itself.)
 //
 // Only a regular file the user may write is replaced. Just before the rename
 // (the same moment as the check against `expected`) the name the rename

@@ -9,12 +9,6 @@
 #include "os/win32/file_identity.h"
 
 namespace uikit {
-
-bool operator==(const FileIdentity& a, const FileIdentity& b) noexcept {
-  if (a.exists != b.exists) return false;
-  return !a.exists || (a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs);
-}
-
 namespace internal {
 
 FileIdentity IdentityOf(const os::FileStatus& status) {

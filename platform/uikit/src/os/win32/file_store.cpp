@@ -14,6 +14,7 @@
 #include "file_seam.h"
 #include "os/file_system.h"
 #include "os/win32/file_identity.h"
+#include "os/win32/wide.h"
 #include "uikit/cp932.h"
 
 namespace uikit {
@@ -137,7 +138,10 @@ bool ReplaceFileContents(const char* path, const void* data, std::size_t size, F
     target = path;
     if (!os::SplitPath(target, &folder, &name)) return Fail(error, FileOp::CreateTemp, ENOENT);
     if (name.empty() || name == "." || name == "..") return Fail(error, FileOp::CreateTemp, EISDIR);
-    if (name.size() > kMaxName) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
+    // Windows counts a name's 255 in UTF-16 characters, not in bytes.
+    std::wstring wide_name;
+    os::WideFromCp932(name, &wide_name);  // SplitPath has converted it already
+    if (wide_name.size() > kMaxName) return Fail(error, FileOp::CreateTemp, ENAMETOOLONG);
     prefix = TemporaryPrefix(name);
     // What a writer killed earlier left of this file goes first; a live
     // writer's file is locked and stays.

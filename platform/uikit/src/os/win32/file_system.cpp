@@ -43,7 +43,7 @@ int ErrnoOf(DWORD error) {
 
 int LastErrno() { return ErrnoOf(GetLastError()); }
 
-// A code page 932 path as the wide API takes it; EILSEQ for bytes that are
+// A code page 932 path as the wide API takes it; ENOENT for bytes that are
 // no code page 932 text (no file has such a name).
 int WidePath(const std::string& path, std::wstring* wide) {
   if (path.empty()) return ENOENT;
