@@ -278,8 +278,16 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       }
       return FALSE;
     case WM_DESTROY:
-      for (HWND control : dialog->native().controls)
-        if (control) RemoveWindowSubclass(control, ControlProc, kSubclassId);
+      // The controls are destroyed after this, without our procedure (it
+      // tells the model, which is gone by then): their own fonts go here.
+      for (HWND control : dialog->native().controls) {
+        if (!control) continue;
+        RemoveWindowSubclass(control, ControlProc, kSubclassId);
+        if (HANDLE font = RemovePropW(control, L"uikit.font")) {
+          SendMessageW(control, WM_SETFONT, 0, FALSE);
+          DeleteObject(font);
+        }
+      }
       events.Destroyed();
       DialogAccess::SetHandle(*dialog, nullptr);
       SetWindowLongPtrW(hwnd, DWLP_USER, 0);
