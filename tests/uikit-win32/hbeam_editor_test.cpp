@@ -212,6 +212,18 @@ TEST_F(HbeamEditor, TheEditorGrowsWithItsWindow) {
     EXPECT_EQ(grid_after.bottom - grid_after.top, grid_before.bottom - grid_before.top + 100);
     EXPECT_EQ(cancel_after.top - grid_after.top, cancel_before.top - grid_before.top + 100);
     Screenshot(editor, "hbeam-editor-grown");
+    RECT at;
+    GetWindowRect(editor, &at);
+    SetWindowPos(editor, nullptr, 0, 0, at.right - at.left - 100, at.bottom - at.top - 100, SWP_NOMOVE | SWP_NOZORDER);
+    return true;
+  });
+  script.Then("back at its first size, the grid and the buttons are where they were", [&] {
+    RECT grid_after{}, cancel_after{};
+    GetWindowRect(grid, &grid_after);
+    GetWindowRect(GetDlgItem(editor, IDCANCEL), &cancel_after);
+    EXPECT_EQ(grid_after.bottom - grid_after.top, grid_before.bottom - grid_before.top);
+    EXPECT_EQ(cancel_after.top - grid_after.top, cancel_before.top - grid_before.top);
+    EXPECT_EQ(cancel_after.left - grid_after.left, cancel_before.left - grid_before.left);
     Click(GetDlgItem(editor, IDCANCEL));
     return true;
   });

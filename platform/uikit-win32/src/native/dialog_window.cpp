@@ -183,7 +183,9 @@ void Layout(DialogWindow& dialog, HWND hwnd, const DialogPlan& plan) {
     const ControlPlan& entry = plan.controls[i];
     const int right = entry.x >= grid.x + grid.cx ? dx : 0;
     const int down = entry.y >= grid.y + grid.cy ? dy : 0;
-    if (right || down || dx || dy)
+    // Whatever dx and dy are: back at the original size it returns to its place.
+    const bool followsEdge = entry.x >= grid.x + grid.cx || entry.y >= grid.y + grid.cy;
+    if (followsEdge)
       moves = DeferWindowPos(moves, control, nullptr, at.left + right, at.top + down, 0, 0,
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
   }
