@@ -193,6 +193,33 @@ TEST_F(HbeamEditor, TabLeavesTheGridForTheNextControl) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(HbeamEditor, TheChangeDialogOpensWithTheFocusInAFieldItsTextSelected) {
+  OpenEditor();
+  script.Then("変更", [&] {
+    Click(GetDlgItem(editor, kChange));
+    return true;
+  });
+  script.Then("the change dialog", DialogOver(&editor, &entry));
+  script.Then("the model's first field has the focus, its text selected", [&] {
+    HWND focused = GetFocus();
+    EXPECT_NE(focused, nullptr);
+    if (!focused) return true;
+    EXPECT_EQ(GetParent(focused), entry);
+    wchar_t cls[32] = {};
+    GetClassNameW(focused, cls, 32);
+    EXPECT_STREQ(cls, L"Edit");
+    DWORD from = 1, to = 0;
+    SendMessageW(focused, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, DWORD(GetWindowTextLengthW(focused)));
+    EXPECT_GT(to, 0u);
+    Click(GetDlgItem(entry, IDCANCEL));
+    return true;
+  });
+  CloseEditor();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(HbeamEditor, TheEditorGrowsWithItsWindow) {
   OpenEditor();
   RECT grid_before{}, cancel_before{};

@@ -537,7 +537,9 @@ void DialogWindow::SetSelection(int control, int selection) {
 
 void DialogWindow::SetFocus(int control) {
   HWND hwnd = Control(*this, control);
-  if (!hwnd || !m_hwnd || GetFocus() == hwnd || !IsWindowVisible(hwnd)) return;
+  // The control's own style, not IsWindowVisible: a modal dialog is not shown
+  // yet while it is made, and the model gives its first focus then.
+  if (!hwnd || !m_hwnd || GetFocus() == hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE)) return;
   ApplyingScope applying(*this);
   // Through the dialog manager, which moves the default button's mark too.
   SendMessageW(static_cast<HWND>(m_hwnd), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd), TRUE);
