@@ -2,7 +2,8 @@
 // the native controls: the grid's keys move its active row, the change
 // dialog opens on that row, a typed text the numeric edit refuses is
 // refused at OK with the field's message and the focus goes back to it,
-// full-width digits are folded, the context menu opens from the grid and
+// full-width digits are folded, a character code page 932 lacks is refused,
+// the change dialog opens with its first field's text selected, the context menu opens from the grid and
 // runs its command, and a deletion is saved to the pattern file (the CSV
 // export and import: csv_files_test.cpp).
 #include <windows.h>
@@ -92,6 +93,12 @@ TEST_F(HbeamEditor, ATypedTextTheFieldRefusesIsRefusedAtOkAndTheFocusGoesBack) {
   });
   script.Then("full-width digits are folded", [&] {
     Type(height, "１２５");
+    EXPECT_EQ(TextOf(height), "125");
+    // é: code page 932 has no such character, and the field is not to hold '?'.
+    PostMessageW(height, WM_CHAR, 0x00E9, 1);
+    return true;
+  });
+  script.Then("a character code page 932 lacks is refused", [&] {
     EXPECT_EQ(TextOf(height), "125");
     Click(GetDlgItem(entry, IDCANCEL));
     return true;

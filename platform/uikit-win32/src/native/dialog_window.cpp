@@ -640,9 +640,10 @@ void DialogWindow::ClientDialogUnitsToScreen(int x, int y, int* screenX, int* sc
   *screenY = point.y;
 }
 
-std::string DialogWindow::TextOf(int control) const {
+bool DialogWindow::TextOf(int control, std::string* text) const {
+  text->clear();
   HWND hwnd = Control(*this, control);
-  return hwnd ? Cp932(WindowTextOf(hwnd)) : std::string();
+  return !hwnd || ToCp932(WindowTextOf(hwnd), text);
 }
 
 int DialogWindow::SelectionOf(int control) const {

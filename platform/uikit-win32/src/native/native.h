@@ -193,8 +193,9 @@ class DialogWindow {
   bool GridCellCenter(int control, int item, int column, int* screenX, int* screenY) const;
   // A screen point of the dialog's client area given in dialog units.
   void ClientDialogUnitsToScreen(int x, int y, int* screenX, int* screenY) const;
-  // The control's text as the user left it; a list's or combo box's selection.
-  std::string TextOf(int control) const;
+  // The control's text as the user left it (false when it holds a character
+  // code page 932 lacks); a list's or combo box's selection.
+  bool TextOf(int control, std::string* text) const;
   int SelectionOf(int control) const;
 
   // For the window procedures.
