@@ -69,7 +69,7 @@ struct FontPlan {
 struct ControlPlan {
   ControlClass cls = ControlClass::Static;
   int id = 0;
-  std::string text;
+  std::string text;                  // a label's without its marks (the model draws it)
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   std::uint32_t style = 0;           // WS_CHILD is added
   bool ownFont = false;              // with `font` rather than the dialog's
