@@ -56,7 +56,6 @@ class DialogWindow::ApplyingScope {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x75696B;  // "uik"
 // Posted to the dialog: the default button's look set again once the dialog
 // manager has moved it its own way (after a focus change it handles).
 constexpr UINT kApplyDefaultLook = WM_APP + 0x75;
@@ -137,7 +136,8 @@ void Collect(DialogWindow& dialog, HWND hwnd, const DialogPlan& plan) {
     if (!control) continue;
     GetWindowRect(control, &native.placed[i]);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&native.placed[i]), 2);
-    SetWindowSubclass(control, ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&dialog));
+    // The control's index as the subclass id: no search on every message.
+    SetWindowSubclass(control, ControlProc, i, reinterpret_cast<DWORD_PTR>(&dialog));
     if (plan.controls[i].cls == ControlClass::Grid) native.grids[i].Attach(control);
     if (plan.controls[i].ownFont) {
       // A control with a font of its own (the pipe editor's unit labels).
@@ -282,9 +282,10 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
     case WM_DESTROY:
       // The controls are destroyed after this, without our procedure (it
       // tells the model, which is gone by then): their own fonts go here.
-      for (HWND control : dialog->native().controls) {
+      for (std::size_t i = 0; i < dialog->native().controls.size(); ++i) {
+        HWND control = dialog->native().controls[i];
         if (!control) continue;
-        RemoveWindowSubclass(control, ControlProc, kSubclassId);
+        RemoveWindowSubclass(control, ControlProc, i);
         if (HANDLE font = RemovePropW(control, L"uikit.font")) {
           SendMessageW(control, WM_SETFONT, 0, FALSE);
           DeleteObject(font);
@@ -302,10 +303,9 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 
 namespace {
 
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR data) {
   auto* dialog = reinterpret_cast<DialogWindow*>(data);
-  const int index = IndexOf(*dialog, hwnd);
-  if (index < 0) return DefSubclassProc(hwnd, message, wparam, lparam);
+  const int index = int(id);
   DialogEvents& events = DialogAccess::Events(*dialog);
   const ControlPlan& plan = DialogAccess::Plan(*dialog).controls[std::size_t(index)];
   switch (message) {
@@ -381,7 +381,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
       break;
     case WM_NCDESTROY:
       if (HANDLE font = RemovePropW(hwnd, L"uikit.font")) DeleteObject(font);
-      RemoveWindowSubclass(hwnd, ControlProc, kSubclassId);
+      RemoveWindowSubclass(hwnd, ControlProc, id);
       break;
     default: break;
   }
