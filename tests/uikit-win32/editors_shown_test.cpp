@@ -2,12 +2,13 @@
 // its template (with its grid as a list view) and is drawn; its change
 // button opens its entry dialog on the active row, which is drawn and
 // cancelled; the editor closes again from its cancel button with nothing
-// saved.
+// saved, and the fonts its controls were given of their own are deleted.
 #include <windows.h>
 // The system's other headers need <windows.h> before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "editor_fixture.h"
@@ -22,12 +23,22 @@ struct Editor {
 
 class EditorShown : public testing::TestWithParam<Editor> {};
 
+// The fonts of a dialog's controls other than the dialog's own.
+void CollectOwnFonts(HWND dialog, std::set<HGDIOBJ>* fonts) {
+  const auto shared = reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(child, WM_GETFONT, 0, 0));
+    if (font && font != shared) fonts->insert(font);
+  }
+}
+
 TEST_P(EditorShown, OpensDrawsItsEntryDialogAndCloses) {
   const Editor& kind = GetParam();
   TableLibrary library(kind.library);
   ASSERT_TRUE(library.loaded()) << kind.library;
   ASSERT_TRUE(library.Open(0));
   HWND editor = nullptr, entry = nullptr;
+  std::set<HGDIOBJ> ownFonts;
   Script script;
   script.Then("the editor appears", [&] {
     editor = ActiveDialog();
@@ -38,6 +49,7 @@ TEST_P(EditorShown, OpensDrawsItsEntryDialogAndCloses) {
     EXPECT_GT(ListView_GetItemCount(grid), 0);
     EXPECT_FALSE(TitleOf(editor).empty());
     Screenshot(editor, std::string("editor-") + kind.library);
+    CollectOwnFonts(editor, &ownFonts);
     Click(GetDlgItem(editor, kind.change));
     return true;
   });
@@ -51,6 +63,7 @@ TEST_P(EditorShown, OpensDrawsItsEntryDialogAndCloses) {
   });
   script.Then("it is drawn and cancelled", [&] {
     Screenshot(entry, std::string("entry-") + kind.library);
+    CollectOwnFonts(entry, &ownFonts);
     Click(GetDlgItem(entry, IDCANCEL));
     return true;
   });
@@ -63,6 +76,12 @@ TEST_P(EditorShown, OpensDrawsItsEntryDialogAndCloses) {
   script.Run([&] { saved = library.EditorDisp(); });
   EXPECT_EQ(saved, 0);
   EXPECT_FALSE(IsWindow(editor));
+  // One font per such control per dialog opened would run out the GDI's
+  // handles of a long session.
+  if (std::string(kind.library) == "pipetab") {
+    EXPECT_FALSE(ownFonts.empty()) << "its unit labels' font";
+  }
+  for (HGDIOBJ font : ownFonts) EXPECT_EQ(GetObjectType(font), 0u) << "a font left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, EditorShown,

@@ -2,7 +2,8 @@
 // the native controls: the grid's keys move its active row, the change
 // dialog opens on that row, a typed text the numeric edit refuses is
 // refused at OK with the field's message and the focus goes back to it,
-// full-width digits are folded, the context menu opens from the grid and
+// full-width digits are folded, a character code page 932 lacks is refused,
+// the change dialog opens with its first field's text selected, the context menu opens from the grid and
 // runs its command, and a deletion is saved to the pattern file (the CSV
 // export and import: csv_files_test.cpp).
 #include <windows.h>
@@ -92,6 +93,12 @@ TEST_F(HbeamEditor, ATypedTextTheFieldRefusesIsRefusedAtOkAndTheFocusGoesBack) {
   });
   script.Then("full-width digits are folded", [&] {
     Type(height, "１２５");
+    EXPECT_EQ(TextOf(height), "125");
+    // é: code page 932 has no such character, and the field is not to hold '?'.
+    PostMessageW(height, WM_CHAR, 0x00E9, 1);
+    return true;
+  });
+  script.Then("a character code page 932 lacks is refused", [&] {
     EXPECT_EQ(TextOf(height), "125");
     Click(GetDlgItem(entry, IDCANCEL));
     return true;
@@ -193,6 +200,33 @@ TEST_F(HbeamEditor, TabLeavesTheGridForTheNextControl) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(HbeamEditor, TheChangeDialogOpensWithTheFocusInAFieldItsTextSelected) {
+  OpenEditor();
+  script.Then("変更", [&] {
+    Click(GetDlgItem(editor, kChange));
+    return true;
+  });
+  script.Then("the change dialog", DialogOver(&editor, &entry));
+  script.Then("the model's first field has the focus, its text selected", [&] {
+    HWND focused = GetFocus();
+    EXPECT_NE(focused, nullptr);
+    if (!focused) return true;
+    EXPECT_EQ(GetParent(focused), entry);
+    wchar_t cls[32] = {};
+    GetClassNameW(focused, cls, 32);
+    EXPECT_STREQ(cls, L"Edit");
+    DWORD from = 1, to = 0;
+    SendMessageW(focused, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, DWORD(GetWindowTextLengthW(focused)));
+    EXPECT_GT(to, 0u);
+    Click(GetDlgItem(entry, IDCANCEL));
+    return true;
+  });
+  CloseEditor();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(HbeamEditor, TheEditorGrowsWithItsWindow) {
   OpenEditor();
   RECT grid_before{}, cancel_before{};
@@ -212,6 +246,18 @@ TEST_F(HbeamEditor, TheEditorGrowsWithItsWindow) {
     EXPECT_EQ(grid_after.bottom - grid_after.top, grid_before.bottom - grid_before.top + 100);
     EXPECT_EQ(cancel_after.top - grid_after.top, cancel_before.top - grid_before.top + 100);
     Screenshot(editor, "hbeam-editor-grown");
+    RECT at;
+    GetWindowRect(editor, &at);
+    SetWindowPos(editor, nullptr, 0, 0, at.right - at.left - 100, at.bottom - at.top - 100, SWP_NOMOVE | SWP_NOZORDER);
+    return true;
+  });
+  script.Then("back at its first size, the grid and the buttons are where they were", [&] {
+    RECT grid_after{}, cancel_after{};
+    GetWindowRect(grid, &grid_after);
+    GetWindowRect(GetDlgItem(editor, IDCANCEL), &cancel_after);
+    EXPECT_EQ(grid_after.bottom - grid_after.top, grid_before.bottom - grid_before.top);
+    EXPECT_EQ(cancel_after.top - grid_after.top, cancel_before.top - grid_before.top);
+    EXPECT_EQ(cancel_after.left - grid_after.left, cancel_before.left - grid_before.left);
     Click(GetDlgItem(editor, IDCANCEL));
     return true;
   });

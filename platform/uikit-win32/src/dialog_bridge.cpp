@@ -174,6 +174,13 @@ void DialogBridge::Deliver(const std::function<void()>& input, int from) {
   --m_dispatching;
 }
 
+bool DialogBridge::TypedText(int control, const Window& window, std::string* typed) {
+  if (m_native->TextOf(control, typed)) return true;
+  native::Beep();
+  m_native->SetText(control, window.text());
+  return false;
+}
+
 void DialogBridge::Command(int control, unsigned code) {
   if (!m_top || std::size_t(control) >= m_controls.size()) return;
   Window& window = *m_controls[std::size_t(control)];
@@ -185,7 +192,8 @@ void DialogBridge::Command(int control, unsigned code) {
       break;
     case ControlKind::Edit:
       if (code == kEditChanged) {
-        const std::string typed = m_native->TextOf(control);
+        std::string typed;
+        if (!TypedText(control, window, &typed)) break;
         Deliver([&window, typed] { input::TypeText(window, typed); }, control);
         if (m_top) m_native->SetText(control, window.text());
       }
@@ -194,7 +202,8 @@ void DialogBridge::Command(int control, unsigned code) {
       if (code == kEditChanged) {
         // Each keystroke through the control's rule: a numeric control keeps
         // it (full-width digits folded), a "CString" one may refuse it.
-        const std::string typed = m_native->TextOf(control);
+        std::string typed;
+        if (!TypedText(control, window, &typed)) break;
         bool kept = true;
         Deliver([&window, typed, &kept] { kept = input::TypeKeys(window, typed); }, control);
         if (!m_top) break;

@@ -63,6 +63,9 @@ class DialogBridge final : public native::DialogEvents {
   // Hands one piece of user input to the model: the numeric edits settle
   // first (their change event or refusal), except `from`.
   void Deliver(const std::function<void()>& input, int from = -1);
+  // The edit's text as typed, or false: a character code page 932 lacks is
+  // refused (a beep, the model's text back) rather than stored as '?'.
+  bool TypedText(int control, const Window& window, std::string* typed);
 
   Window* m_top;
   Win32Backend* m_backend;

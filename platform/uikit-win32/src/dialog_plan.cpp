@@ -1,6 +1,7 @@
 // The model's dialog as the plan the native side builds its template from.
 #include "dialog_plan.h"
 
+#include "uikit/label.h"
 #include "uikit/styles.h"
 #include "uikit/vel_edit.h"
 
@@ -44,7 +45,9 @@ native::DialogPlan PlanOf(const Window& top) {
     native::ControlPlan control;
     control.cls = ClassOf(child->kind());
     control.id = child->id();
-    control.text = child->text();
+    // A label's marks ("{^2}") stand for a smaller raised text: the native
+    // side measures its plain text (it draws the label from the model).
+    control.text = control.cls == native::ControlClass::Label ? PlainLabelText(child->text()) : child->text();
     const CRect& at = child->rect();
     control.x = at.left;
     control.y = at.top;

@@ -78,6 +78,10 @@ void GridMirror::EndChange(const GridChange& change) {
       if (change.first == 0) ApplyColumns();
       m_dialog.Repaint(m_control);
       break;
+    case GridChange::Reset:  // header texts too may have changed meanwhile
+      ApplyColumns();
+      ApplyRows();
+      break;
     default: ApplyRows(); break;
   }
 }

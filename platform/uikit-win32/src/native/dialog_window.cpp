@@ -56,7 +56,6 @@ class DialogWindow::ApplyingScope {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x75696B;  // "uik"
 // Posted to the dialog: the default button's look set again once the dialog
 // manager has moved it its own way (after a focus change it handles).
 constexpr UINT kApplyDefaultLook = WM_APP + 0x75;
@@ -137,7 +136,8 @@ void Collect(DialogWindow& dialog, HWND hwnd, const DialogPlan& plan) {
     if (!control) continue;
     GetWindowRect(control, &native.placed[i]);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&native.placed[i]), 2);
-    SetWindowSubclass(control, ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&dialog));
+    // The control's index as the subclass id: no search on every message.
+    SetWindowSubclass(control, ControlProc, i, reinterpret_cast<DWORD_PTR>(&dialog));
     if (plan.controls[i].cls == ControlClass::Grid) native.grids[i].Attach(control);
     if (plan.controls[i].ownFont) {
       // A control with a font of its own (the pipe editor's unit labels).
@@ -183,7 +183,9 @@ void Layout(DialogWindow& dialog, HWND hwnd, const DialogPlan& plan) {
     const ControlPlan& entry = plan.controls[i];
     const int right = entry.x >= grid.x + grid.cx ? dx : 0;
     const int down = entry.y >= grid.y + grid.cy ? dy : 0;
-    if (right || down || dx || dy)
+    // Whatever dx and dy are: back at the original size it returns to its place.
+    const bool followsEdge = entry.x >= grid.x + grid.cx || entry.y >= grid.y + grid.cy;
+    if (followsEdge)
       moves = DeferWindowPos(moves, control, nullptr, at.left + right, at.top + down, 0, 0,
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
   }
@@ -278,8 +280,17 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
       }
       return FALSE;
     case WM_DESTROY:
-      for (HWND control : dialog->native().controls)
-        if (control) RemoveWindowSubclass(control, ControlProc, kSubclassId);
+      // The controls are destroyed after this, without our procedure (it
+      // tells the model, which is gone by then): their own fonts go here.
+      for (std::size_t i = 0; i < dialog->native().controls.size(); ++i) {
+        HWND control = dialog->native().controls[i];
+        if (!control) continue;
+        RemoveWindowSubclass(control, ControlProc, i);
+        if (HANDLE font = RemovePropW(control, L"uikit.font")) {
+          SendMessageW(control, WM_SETFONT, 0, FALSE);
+          DeleteObject(font);
+        }
+      }
       events.Destroyed();
       DialogAccess::SetHandle(*dialog, nullptr);
       SetWindowLongPtrW(hwnd, DWLP_USER, 0);
@@ -292,10 +303,9 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 
 namespace {
 
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR data) {
   auto* dialog = reinterpret_cast<DialogWindow*>(data);
-  const int index = IndexOf(*dialog, hwnd);
-  if (index < 0) return DefSubclassProc(hwnd, message, wparam, lparam);
+  const int index = int(id);
   DialogEvents& events = DialogAccess::Events(*dialog);
   const ControlPlan& plan = DialogAccess::Plan(*dialog).controls[std::size_t(index)];
   switch (message) {
@@ -371,7 +381,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
       break;
     case WM_NCDESTROY:
       if (HANDLE font = RemovePropW(hwnd, L"uikit.font")) DeleteObject(font);
-      RemoveWindowSubclass(hwnd, ControlProc, kSubclassId);
+      RemoveWindowSubclass(hwnd, ControlProc, id);
       break;
     default: break;
   }
@@ -527,7 +537,9 @@ void DialogWindow::SetSelection(int control, int selection) {
 
 void DialogWindow::SetFocus(int control) {
   HWND hwnd = Control(*this, control);
-  if (!hwnd || !m_hwnd || GetFocus() == hwnd || !IsWindowVisible(hwnd)) return;
+  // The control's own style, not IsWindowVisible: a modal dialog is not shown
+  // yet while it is made, and the model gives its first focus then.
+  if (!hwnd || !m_hwnd || GetFocus() == hwnd || !(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE)) return;
   ApplyingScope applying(*this);
   // Through the dialog manager, which moves the default button's mark too.
   SendMessageW(static_cast<HWND>(m_hwnd), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd), TRUE);
@@ -628,9 +640,10 @@ void DialogWindow::ClientDialogUnitsToScreen(int x, int y, int* screenX, int* sc
   *screenY = point.y;
 }
 
-std::string DialogWindow::TextOf(int control) const {
+bool DialogWindow::TextOf(int control, std::string* text) const {
+  text->clear();
   HWND hwnd = Control(*this, control);
-  return hwnd ? Cp932(WindowTextOf(hwnd)) : std::string();
+  return !hwnd || ToCp932(WindowTextOf(hwnd), text);
 }
 
 int DialogWindow::SelectionOf(int control) const {

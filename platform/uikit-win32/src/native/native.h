@@ -69,7 +69,7 @@ struct FontPlan {
 struct ControlPlan {
   ControlClass cls = ControlClass::Static;
   int id = 0;
-  std::string text;
+  std::string text;                  // a label's without its marks (the model draws it)
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   std::uint32_t style = 0;           // WS_CHILD is added
   bool ownFont = false;              // with `font` rather than the dialog's
@@ -193,8 +193,9 @@ class DialogWindow {
   bool GridCellCenter(int control, int item, int column, int* screenX, int* screenY) const;
   // A screen point of the dialog's client area given in dialog units.
   void ClientDialogUnitsToScreen(int x, int y, int* screenX, int* screenY) const;
-  // The control's text as the user left it; a list's or combo box's selection.
-  std::string TextOf(int control) const;
+  // The control's text as the user left it (false when it holds a character
+  // code page 932 lacks); a list's or combo box's selection.
+  bool TextOf(int control, std::string* text) const;
   int SelectionOf(int control) const;
 
   // For the window procedures.

@@ -30,21 +30,12 @@ int NeededWidth(HWND control, const std::wstring& caption) {
   return widest + 1;
 }
 
+// A label's text comes plain already (uikit::PlainLabelText).
 std::wstring CaptionOf(const ControlPlan& control) {
   std::wstring caption;
   for (wchar_t c : Wide(control.text))
     if (c != L'&') caption += c;
-  // A label's marks ("{^2}") stand for a smaller raised text: about its width.
-  std::wstring plain;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption.compare(i, 2, L"{^") == 0) {
-      i += 1;
-      continue;
-    }
-    if (caption[i] == L'}') continue;
-    plain += caption[i];
-  }
-  return plain;
+  return caption;
 }
 
 bool Overlaps(long a0, long a1, long b0, long b1) { return a0 < b1 && b0 < a1; }
