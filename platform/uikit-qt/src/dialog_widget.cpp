@@ -364,10 +364,11 @@ void DialogWidget::FollowFocus(QObject* widget) {
     if (view->widget() != widget) continue;
     Window* control = &view->window();
     if (m_window->focus() != control) {
-      ApplyingScope applying(*this);  // the focus is there already
+      // The focus is there already; the model's Focus change still brings
+      // the default-button look along (ApplyFocus).
+      ApplyingScope applying(*this);
       control->Handle()->SetFocus();
     }
-    ApplyDefaultLook();
     break;
   }
 }
