@@ -52,18 +52,6 @@ std::vector<std::string_view> Keystrokes(std::string_view text) {
   return keys;
 }
 
-bool IsDataCell(const GridControl& grid, long col, long row) {
-  return col >= 1 && col <= grid.model().columnCount() && row >= 1 && row <= grid.model().rowCount() &&
-         !grid.model().isRowHidden(row);
-}
-
-bool HasRowHeadings(const GridControl& grid) { return grid.ColumnWidth(0) > 0; }
-
-// A data cell, or the heading of a row where the grid shows headings.
-bool IsRowCell(const GridControl& grid, long col, long row) {
-  return IsDataCell(grid, col, row) || (col == 0 && HasRowHeadings(grid) && IsDataCell(grid, 1, row));
-}
-
 // A push button, also one that draws itself (the editors' column-header
 // buttons): Enter on it, focused, presses it rather than the default button.
 bool IsPushButton(const Window& control) {
@@ -132,7 +120,7 @@ bool GridKeepsKey(WPARAM key) {
 CPoint KeyboardMenuPoint(Window& control) {
   if (GridControl* grid = control.grid()) {
     const long row = grid->activeRow;
-    if (IsDataCell(*grid, grid->activeColumn, row)) {
+    if (grid->IsDataCell(grid->activeColumn, row)) {
       ScrollIntoView(control, *grid, row);
       const CRect cell = grid->CellRect(grid->activeColumn, row);
       return CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
@@ -339,7 +327,7 @@ bool CloseBox(Window& dialog) {
 
 bool ClickCell(Window& grid, long col, long row) {
   GridControl* control = grid.grid();
-  if (!control || !Reachable(grid) || !IsRowCell(*control, col, row)) return false;
+  if (!control || !Reachable(grid) || !control->IsRowCell(col, row)) return false;
   Focus(grid);
   ScrollIntoView(grid, *control, row);
   // The press at the cell's place, as the grid takes a press.
@@ -357,7 +345,7 @@ bool DoubleClickCell(Window& grid, long col, long row) {
 
 bool RightClickCell(Window& grid, long col, long row) {
   GridControl* control = grid.grid();
-  if (!control || !Reachable(grid) || !IsRowCell(*control, col, row)) return false;
+  if (!control || !Reachable(grid) || !control->IsRowCell(col, row)) return false;
   ScrollIntoView(grid, *control, row);
   const CRect cell = control->CellRect(col, row);
   return ContextMenuAt(grid, CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
@@ -378,12 +366,12 @@ bool RightClick(Window& control) {
 
 std::string CopiedRow(const Window& grid) {
   const GridControl* control = grid.grid();
-  if (!control || !IsDataCell(*control, 1, control->activeRow)) return {};
+  if (!control || !control->IsDataCell(1, control->activeRow)) return {};
   const GridModel& model = control->model();
   const long row = control->activeRow;
   std::string copied;
   long first = 1;
-  if (HasRowHeadings(*control) && !model.data(row, 0).empty()) first = 0;
+  if (control->HasRowHeadings() && !model.data(row, 0).empty()) first = 0;
   for (long col = first; col <= model.columnCount(); ++col) {
     if (col > first) copied += '\t';
     copied += WithoutPadding(model.data(row, col));
