@@ -291,19 +291,20 @@ bool PressKey(Window& dialog, WPARAM key) {
     if (!focus || !Reachable(*focus)) return false;
     return ContextMenuAt(*focus, KeyboardMenuPoint(*focus));
   }
-  // Enter on a focused push button presses that button: it is the
-  // default while it has the focus.
-  if (key == VK_RETURN && focus && IsPushButton(*focus) && Reachable(*focus)) return Click(*focus);
+  // Enter presses the default button (a focused push button is the default
+  // while it has the focus); with none, the dialog still gets IDOK.
+  Window* button = nullptr;
   int id = 0;
   if (key == VK_RETURN) {
-    Window* button = DefaultButton(dialog);
+    button = DefaultButton(dialog);
+    if (!button) button = dialog.FindChild(IDOK);
     id = button ? button->id() : IDOK;
   } else if (key == VK_ESCAPE) {
+    button = dialog.FindChild(IDCANCEL);
     id = IDCANCEL;
   } else {
     return false;
   }
-  Window* button = dialog.FindChild(id);
   if (button && !Reachable(*button)) return false;  // a disabled default button takes no Enter
   dialog.Handle()->SendMessage(WM_COMMAND, MAKEWPARAM(unsigned(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
   return true;
