@@ -60,34 +60,38 @@ bool IsPushButton(const Window& control) {
          (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
 }
 
-constexpr unsigned char kWideSpaceLead = 0x81, kWideSpaceTrail = 0x40;  // "　"
+// A text's keystrokes as a list is searched by typing: leading blanks
+// (half- and full-width) dropped, full-width digits as a numeric edit takes
+// them, ASCII letters in lower case. Walked in place, allocating nothing.
+class SearchedKeys {
+ public:
+  explicit SearchedKeys(std::string_view text) : m_rest(internal::WithoutLeadingBlanks(text)) {}
+  bool done() const { return m_rest.empty(); }
+  std::string_view Next() {
+    const unsigned char b = static_cast<unsigned char>(m_rest[0]);
+    const std::size_t width = IsCp932LeadByte(b) && m_rest.size() > 1 ? 2 : 1;
+    std::string_view key = m_rest.substr(0, width);
+    m_rest.remove_prefix(width);
+    m_folded = width == 2 ? internal::NumericHalfWidth(b, static_cast<unsigned char>(key[1])) : char(b);
+    if (m_folded >= 'A' && m_folded <= 'Z') m_folded = char(m_folded - 'A' + 'a');
+    return m_folded ? std::string_view(&m_folded, 1) : key;
+  }
 
-// A text as a list is searched by typing: leading blanks (half- and
-// full-width) dropped, full-width digits as a numeric edit takes them, ASCII
-// letters in lower case.
-std::string SearchedText(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    if (text[start] == ' ') {
-      ++start;
-    } else if (start + 1 < text.size() && static_cast<unsigned char>(text[start]) == kWideSpaceLead &&
-               static_cast<unsigned char>(text[start + 1]) == kWideSpaceTrail) {
-      start += 2;
-    } else {
-      break;
-    }
+ private:
+  std::string_view m_rest;
+  char m_folded = 0;
+};
+
+// Whether a text, searched as above, begins with what was typed. A lone
+// lead byte typed last still matches the character it begins.
+bool BeginsAsTyped(std::string_view text, std::string_view typed) {
+  SearchedKeys have(text), wanted(typed);
+  while (!wanted.done()) {
+    if (have.done()) return false;
+    const std::string_view key = wanted.Next();
+    if (have.Next().compare(0, key.size(), key) != 0) return false;
   }
-  VelEditProperties number;
-  number.dataType = VelDataType::Double;
-  const std::string folded = VelTypedText(number, text.substr(start)).value_or(std::string(text.substr(start)));
-  std::string searched;
-  for (std::string_view key : Keystrokes(folded)) {
-    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
-      searched += char(key[0] - 'A' + 'a');
-    else
-      searched += key;
-  }
-  return searched;
+  return true;
 }
 
 std::string_view WithoutPadding(std::string_view text) {
@@ -195,10 +199,9 @@ bool DoubleClickItem(Window& list, int index) {
 
 bool TypeToFind(Window& list, std::string_view typed) {
   if (list.kind() != ControlKind::ListBox || !Reachable(list) || typed.empty()) return false;
-  const std::string wanted = SearchedText(typed);
   const auto& items = list.items();
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (SearchedText(items[i]).compare(0, wanted.size(), wanted) == 0) return SelectItem(list, int(i));
+    if (BeginsAsTyped(items[i], typed)) return SelectItem(list, int(i));
   return false;
 }
 
