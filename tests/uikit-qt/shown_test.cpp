@@ -53,6 +53,26 @@ TEST_F(ShownTest, TheBusyNoticeIsOnTheScreenBeforeTheWorkItAnnouncesStarts) {
     EXPECT_FALSE(top->isVisible() && top->windowTitle() == Shown("規格")) << "the notice goes with its object";
 }
 
+// The user works in another program (no window of this one active) while
+// a dialog runs the work behind a busy notice: the notice going takes the
+// focus from nobody.
+TEST_F(ShownTest, TheBusyNoticeGoingInTheBackgroundActivatesNothing) {
+  TestDialog dialog;
+  WhenRunning([&] {
+    QWidget* widget = ActiveModal();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->isActiveWindow(); }));
+    auto wait = std::make_unique<CWaitDlg>();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    wait.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), nullptr) << "the dialog below took the focus";
+    QTest::keyClick(widget, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(ShownTest, TheLabelControlRaisesItsExponent) {
   TestDialog dialog;
   WhenRunning([&] {

@@ -231,6 +231,42 @@ TEST_F(DialogTest, ControlsTellTheDialogAndDisabledOnesTakeNothing) {
                                                      "combo sel 0", "number changed to 42", "hide"}));
 }
 
+// Typing in a list selects the first item that begins with what was typed,
+// both read past their leading blanks, full-width digits as half-width ones
+// and letters in either case.
+TEST_F(DialogTest, TypingInAListFindsTheFirstItemThatBeginsSo) {
+  const std::string wide_h = "Ｈ形鋼";
+  struct Case {
+    std::string typed;
+    int found;  // -1: nothing found, the selection stays
+  };
+  const Case cases[] = {
+      {"３", 1},                 // the item's full-width blank skipped, its digits folded
+      {"350 ", 1},               // the first of two alike
+      {"  350", 1},              // the typed text's blanks skipped too
+      {"ab", 2},                 // letters in either case
+      {"ＡＢ", -1},              // full-width letters stay themselves
+      {wide_h, 0},               // a full-width text as it is
+      {wide_h.substr(0, 1), 0},  // a lone lead byte typed last: the character it begins
+      {"x", -1},
+  };
+  MainDialog dialog;
+  ui.Queue({script::Inspect([&](CDialog&) {
+              dialog.m_list.ResetContent();
+              for (const std::string& item :
+                   {"  " + wide_h, std::string("　３５０ x"), std::string("Abc"), std::string("350")})
+                dialog.m_list.AddString(item.c_str());
+              for (const Case& c : cases) {
+                SCOPED_TRACE(c.typed);
+                dialog.m_list.SetCurSel(-1);
+                EXPECT_EQ(uikit::input::TypeToFind(*dialog.m_list.m_hWnd, c.typed), c.found >= 0);
+                EXPECT_EQ(dialog.m_list.GetCurSel(), c.found);
+              }
+            }),
+            script::Escape()});
+  dialog.DoModal();
+}
+
 TEST_F(DialogTest, MessageMapsChainToTheBaseClass) {
   DerivedDialog dialog;
   ui.Queue({script::Click(kInner), script::Click(kCheck), script::Select(kList, 0), script::Enter()});

@@ -222,7 +222,10 @@ void DialogWidget::Apply(Window& changed, WindowChange what) {
     return;
   }
   switch (what) {
-    case WindowChange::Hidden: hide(); break;
+    case WindowChange::Hidden:
+      m_activeWhenHidden = isActiveWindow();
+      hide();
+      break;
     case WindowChange::Text: setWindowTitle(FromCp932(m_window->text())); break;
     case WindowChange::Enabled: setEnabled(m_window->enabled()); break;
     case WindowChange::Focus: ApplyFocus(); break;
@@ -273,6 +276,7 @@ void DialogWidget::ShowOnScreen(bool modal, QWidget* over) {
   setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   // A notice without input (the busy notice) leaves the focus where it is.
   setAttribute(Qt::WA_ShowWithoutActivating, !modal);
+  m_activeWhenHidden = false;
   const bool opening = !m_placed;
   Place(over);
   show();
@@ -364,10 +368,11 @@ void DialogWidget::FollowFocus(QObject* widget) {
     if (view->widget() != widget) continue;
     Window* control = &view->window();
     if (m_window->focus() != control) {
-      ApplyingScope applying(*this);  // the focus is there already
+      // The focus is there already; the model's Focus change still brings
+      // the default-button look along (ApplyFocus).
+      ApplyingScope applying(*this);
       control->Handle()->SetFocus();
     }
-    ApplyDefaultLook();
     break;
   }
 }

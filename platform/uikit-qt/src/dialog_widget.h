@@ -65,6 +65,9 @@ class DialogWidget final : public QDialog {
   void Deliver(const std::function<void()>& input, ControlView* from = nullptr);
   // Whether input is being delivered now (the widget must not be deleted).
   bool Dispatching() const { return m_dispatching > 0; }
+  // In front now, or when the model last hid it: only such a dialog hands
+  // the keyboard back as it goes, never one the user was not facing.
+  bool WasActive() const { return isActiveWindow() || m_activeWhenHidden; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +103,7 @@ class DialogWidget final : public QDialog {
   int m_applying = 0;
   int m_dispatching = 0;
   bool m_placed = false;
+  bool m_activeWhenHidden = false;
   const Window* m_grid = nullptr;  // the grid of a table editor
   QSize m_growth;                  // beyond the template's size, pixels
 };

@@ -23,17 +23,17 @@ QMessageBox::Icon IconOf(UINT style) {
   }
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
   int answer;
   const char* text;  // UTF-8
   QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT style) {
-  const ButtonSpec ok{IDOK, "OK", QMessageBox::AcceptRole};
-  const ButtonSpec cancel{IDCANCEL, u8"キャンセル", QMessageBox::RejectRole};
-  const ButtonSpec yes{IDYES, u8"はい(&Y)", QMessageBox::YesRole};
-  const ButtonSpec no{IDNO, u8"いいえ(&N)", QMessageBox::NoRole};
+std::vector<ButtonChoice> ButtonsOf(UINT style) {
+  const ButtonChoice ok{IDOK, "OK", QMessageBox::AcceptRole};
+  const ButtonChoice cancel{IDCANCEL, u8"キャンセル", QMessageBox::RejectRole};
+  const ButtonChoice yes{IDYES, u8"はい(&Y)", QMessageBox::YesRole};
+  const ButtonChoice no{IDNO, u8"いいえ(&N)", QMessageBox::NoRole};
   switch (style & MB_TYPEMASK) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_YESNOCANCEL: return {yes, no, cancel};
@@ -52,9 +52,9 @@ int RunMessageBox(const MessageBoxRequest& request, QWidget* parent) {
   box.setIcon(IconOf(request.style));
   box.setWindowModality(Qt::ApplicationModal);
   std::vector<std::pair<QAbstractButton*, int>> answers;
-  for (const ButtonSpec& spec : ButtonsOf(request.style)) {
-    QAbstractButton* button = box.addButton(Own(spec.text), spec.role);
-    answers.emplace_back(button, spec.answer);
+  for (const ButtonChoice& choice : ButtonsOf(request.style)) {
+    QAbstractButton* button = box.addButton(Own(choice.text), choice.role);
+    answers.emplace_back(button, choice.answer);
   }
   // The first button is the default one; Esc is Cancel's, or the only button's.
   box.setDefaultButton(qobject_cast<QPushButton*>(answers.front().first));

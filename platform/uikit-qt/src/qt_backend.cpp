@@ -97,9 +97,10 @@ void QtBackend::Destroy(Window& top) {
   if (found == m_dialogs.end()) return;
   DialogWidget* widget = found->second;
   m_dialogs.erase(found);
-  // A dialog that was in front (or hidden just before, leaving no window
-  // active) hands the keyboard back to the run below it.
-  const bool was_active = widget->isActiveWindow() || !QApplication::activeWindow();
+  // A dialog that was in front (also one hidden just before) hands the
+  // keyboard back to the run below it; a busy notice, or any dialog while
+  // the user works in another program, leaves the focus where it is.
+  const bool was_active = widget->WasActive();
   widget->Detach();
   // Input that is being delivered to it is still on the stack.
   if (widget->Dispatching())

@@ -27,12 +27,13 @@ QValidator::State VelValidator::validate(QString& input, int&) const {
     }
     return Acceptable;
   }
-  if (FitsCp932(input) && VelTypedText(m_properties, ToCp932(input))) return Acceptable;
+  const bool fits = FitsCp932(input);
+  const std::string typed = fits ? ToCp932(input) : std::string();
+  if (fits && VelTypedText(m_properties, typed)) return Acceptable;
   Beep();
   // Under X there may be no bell: a text too long for the field says so at it.
   auto* field = qobject_cast<QWidget*>(parent());
-  if (field && m_properties.maxLength > 0 && FitsCp932(input) &&
-      ToCp932(input).size() > std::size_t(m_properties.maxLength))
+  if (field && m_properties.maxLength > 0 && fits && typed.size() > std::size_t(m_properties.maxLength))
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), FromCp932(input::ByteLimitTip(m_properties)),
                        field);
   return Invalid;

@@ -234,11 +234,8 @@ bool ScriptedBackend::Perform(Window& window, const ScriptStep& step, std::strin
     case Action::RightClickCell: {
       GridControl* grid = control->grid();
       if (!needs(grid != nullptr, "is no grid")) return false;
-      const GridModel& model = grid->model();
       // Column 0: a row's heading, where the grid shows headings.
-      const bool column_shown = (step.col >= 1 && step.col <= model.columnCount()) ||
-                                (step.col == 0 && grid->ColumnWidth(0) > 0);
-      if (!needs(column_shown && step.row >= 1 && step.row <= model.rowCount() && !model.isRowHidden(step.row),
+      if (!needs(grid->IsRowCell(step.col, step.row),
                  ("shows no cell (" + std::to_string(step.col) + ", " + std::to_string(step.row) + ")").c_str()))
         return false;
       if (step.action == Action::ClickCell)

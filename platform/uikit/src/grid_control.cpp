@@ -30,6 +30,14 @@ int GridControl::ColumnWidth(long col) const {
   return col >= 0 && col < long(m_widths.size()) ? m_widths[std::size_t(col)] : 0;
 }
 
+bool GridControl::IsDataCell(long col, long row) const {
+  return col >= 1 && col <= m_model.columnCount() && row >= 1 && row <= m_model.rowCount() && !m_model.isRowHidden(row);
+}
+
+bool GridControl::IsRowCell(long col, long row) const {
+  return IsDataCell(col, row) || (col == 0 && HasRowHeadings() && IsDataCell(1, row));
+}
+
 bool GridControl::CellAt(const CPoint& client, long* col, long* row) const {
   if (client.x < 0 || client.y < 0) return false;
   long x = client.x, c = 0;

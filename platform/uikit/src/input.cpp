@@ -52,18 +52,6 @@ std::vector<std::string_view> Keystrokes(std::string_view text) {
   return keys;
 }
 
-bool IsDataCell(const GridControl& grid, long col, long row) {
-  return col >= 1 && col <= grid.model().columnCount() && row >= 1 && row <= grid.model().rowCount() &&
-         !grid.model().isRowHidden(row);
-}
-
-bool HasRowHeadings(const GridControl& grid) { return grid.ColumnWidth(0) > 0; }
-
-// A data cell, or the heading of a row where the grid shows headings.
-bool IsRowCell(const GridControl& grid, long col, long row) {
-  return IsDataCell(grid, col, row) || (col == 0 && HasRowHeadings(grid) && IsDataCell(grid, 1, row));
-}
-
 // A push button, also one that draws itself (the editors' column-header
 // buttons): Enter on it, focused, presses it rather than the default button.
 bool IsPushButton(const Window& control) {
@@ -72,34 +60,38 @@ bool IsPushButton(const Window& control) {
          (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
 }
 
-constexpr unsigned char kWideSpaceLead = 0x81, kWideSpaceTrail = 0x40;  // "　"
+// A text's keystrokes as a list is searched by typing: leading blanks
+// (half- and full-width) dropped, full-width digits as a numeric edit takes
+// them, ASCII letters in lower case. Walked in place, allocating nothing.
+class SearchedKeys {
+ public:
+  explicit SearchedKeys(std::string_view text) : m_rest(internal::WithoutLeadingBlanks(text)) {}
+  bool done() const { return m_rest.empty(); }
+  std::string_view Next() {
+    const unsigned char b = static_cast<unsigned char>(m_rest[0]);
+    const std::size_t width = IsCp932LeadByte(b) && m_rest.size() > 1 ? 2 : 1;
+    std::string_view key = m_rest.substr(0, width);
+    m_rest.remove_prefix(width);
+    m_folded = width == 2 ? internal::NumericHalfWidth(b, static_cast<unsigned char>(key[1])) : char(b);
+    if (m_folded >= 'A' && m_folded <= 'Z') m_folded = char(m_folded - 'A' + 'a');
+    return m_folded ? std::string_view(&m_folded, 1) : key;
+  }
 
-// A text as a list is searched by typing: leading blanks (half- and
-// full-width) dropped, full-width digits as a numeric edit takes them, ASCII
-// letters in lower case.
-std::string SearchedText(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    if (text[start] == ' ') {
-      ++start;
-    } else if (start + 1 < text.size() && static_cast<unsigned char>(text[start]) == kWideSpaceLead &&
-               static_cast<unsigned char>(text[start + 1]) == kWideSpaceTrail) {
-      start += 2;
-    } else {
-      break;
-    }
+ private:
+  std::string_view m_rest;
+  char m_folded = 0;
+};
+
+// Whether a text, searched as above, begins with what was typed. A lone
+// lead byte typed last still matches the character it begins.
+bool BeginsAsTyped(std::string_view text, std::string_view typed) {
+  SearchedKeys have(text), wanted(typed);
+  while (!wanted.done()) {
+    if (have.done()) return false;
+    const std::string_view key = wanted.Next();
+    if (have.Next().compare(0, key.size(), key) != 0) return false;
   }
-  VelEditProperties number;
-  number.dataType = VelDataType::Double;
-  const std::string folded = VelTypedText(number, text.substr(start)).value_or(std::string(text.substr(start)));
-  std::string searched;
-  for (std::string_view key : Keystrokes(folded)) {
-    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
-      searched += char(key[0] - 'A' + 'a');
-    else
-      searched += key;
-  }
-  return searched;
+  return true;
 }
 
 std::string_view WithoutPadding(std::string_view text) {
@@ -132,7 +124,7 @@ bool GridKeepsKey(WPARAM key) {
 CPoint KeyboardMenuPoint(Window& control) {
   if (GridControl* grid = control.grid()) {
     const long row = grid->activeRow;
-    if (IsDataCell(*grid, grid->activeColumn, row)) {
+    if (grid->IsDataCell(grid->activeColumn, row)) {
       ScrollIntoView(control, *grid, row);
       const CRect cell = grid->CellRect(grid->activeColumn, row);
       return CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
@@ -207,10 +199,9 @@ bool DoubleClickItem(Window& list, int index) {
 
 bool TypeToFind(Window& list, std::string_view typed) {
   if (list.kind() != ControlKind::ListBox || !Reachable(list) || typed.empty()) return false;
-  const std::string wanted = SearchedText(typed);
   const auto& items = list.items();
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (SearchedText(items[i]).compare(0, wanted.size(), wanted) == 0) return SelectItem(list, int(i));
+    if (BeginsAsTyped(items[i], typed)) return SelectItem(list, int(i));
   return false;
 }
 
@@ -303,19 +294,20 @@ bool PressKey(Window& dialog, WPARAM key) {
     if (!focus || !Reachable(*focus)) return false;
     return ContextMenuAt(*focus, KeyboardMenuPoint(*focus));
   }
-  // Enter on a focused push button presses that button: it is the
-  // default while it has the focus.
-  if (key == VK_RETURN && focus && IsPushButton(*focus) && Reachable(*focus)) return Click(*focus);
+  // Enter presses the default button (a focused push button is the default
+  // while it has the focus); with none, the dialog still gets IDOK.
+  Window* button = nullptr;
   int id = 0;
   if (key == VK_RETURN) {
-    Window* button = DefaultButton(dialog);
+    button = DefaultButton(dialog);
+    if (!button) button = dialog.FindChild(IDOK);
     id = button ? button->id() : IDOK;
   } else if (key == VK_ESCAPE) {
+    button = dialog.FindChild(IDCANCEL);
     id = IDCANCEL;
   } else {
     return false;
   }
-  Window* button = dialog.FindChild(id);
   if (button && !Reachable(*button)) return false;  // a disabled default button takes no Enter
   dialog.Handle()->SendMessage(WM_COMMAND, MAKEWPARAM(unsigned(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
   return true;
@@ -339,7 +331,7 @@ bool CloseBox(Window& dialog) {
 
 bool ClickCell(Window& grid, long col, long row) {
   GridControl* control = grid.grid();
-  if (!control || !Reachable(grid) || !IsRowCell(*control, col, row)) return false;
+  if (!control || !Reachable(grid) || !control->IsRowCell(col, row)) return false;
   Focus(grid);
   ScrollIntoView(grid, *control, row);
   // The press at the cell's place, as the grid takes a press.
@@ -357,7 +349,7 @@ bool DoubleClickCell(Window& grid, long col, long row) {
 
 bool RightClickCell(Window& grid, long col, long row) {
   GridControl* control = grid.grid();
-  if (!control || !Reachable(grid) || !IsRowCell(*control, col, row)) return false;
+  if (!control || !Reachable(grid) || !control->IsRowCell(col, row)) return false;
   ScrollIntoView(grid, *control, row);
   const CRect cell = control->CellRect(col, row);
   return ContextMenuAt(grid, CPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
@@ -378,12 +370,12 @@ bool RightClick(Window& control) {
 
 std::string CopiedRow(const Window& grid) {
   const GridControl* control = grid.grid();
-  if (!control || !IsDataCell(*control, 1, control->activeRow)) return {};
+  if (!control || !control->IsDataCell(1, control->activeRow)) return {};
   const GridModel& model = control->model();
   const long row = control->activeRow;
   std::string copied;
   long first = 1;
-  if (HasRowHeadings(*control) && !model.data(row, 0).empty()) first = 0;
+  if (control->HasRowHeadings() && !model.data(row, 0).empty()) first = 0;
   for (long col = first; col <= model.columnCount(); ++col) {
     if (col > first) copied += '\t';
     copied += WithoutPadding(model.data(row, col));

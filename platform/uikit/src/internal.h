@@ -21,6 +21,13 @@ void SetControlText(Window& window, std::string_view text);
 // The commit check over a dialog's numeric edits, in tab order (vel_edit.cpp).
 bool CommitDialogEdits(Window& dialog);
 
+// The folding a numeric edit applies to the user's keystrokes
+// (vel_edit.cpp): the half-width form of a full-width digit, point or minus
+// given as its code page 932 bytes; 0 for any other character.
+char NumericHalfWidth(unsigned char lead, unsigned char trail);
+// The text without its leading blanks, half- and full-width (vel_edit.cpp).
+std::string_view WithoutLeadingBlanks(std::string_view text);
+
 // A system text for an error message: UTF-8 in quotes.
 std::string Quoted(std::string_view cp932);
 

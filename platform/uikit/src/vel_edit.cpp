@@ -86,6 +86,17 @@ constexpr unsigned char kWideLead = 0x82, kWideZero = 0x4F, kWideNine = 0x58;   
 constexpr unsigned char kSymbolLead = 0x81, kWidePoint = 0x44, kWideMinus = 0x7C;  // ． and －/−
 constexpr unsigned char kWideBlank = 0x40;  // the full-width blank, after kSymbolLead
 
+// The width of the character at text[i]: 2 for a double-byte one.
+std::size_t CharWidthAt(std::string_view text, std::size_t i) {
+  return IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+}
+
+// A half- or full-width blank at text[i], a character of that width.
+bool IsBlankAt(std::string_view text, std::size_t i, std::size_t width) {
+  return text[i] == ' ' || (width == 2 && static_cast<unsigned char>(text[i]) == kSymbolLead &&
+                            static_cast<unsigned char>(text[i + 1]) == kWideBlank);
+}
+
 // A numeric text without the blanks around it, half- and full-width: a
 // field reads " 5 " as 5, and blanks only as the empty value. Walked from
 // the front, so that a trail byte is never taken for a blank.
@@ -93,11 +104,8 @@ std::string_view TrimBlanks(std::string_view text) {
   std::size_t begin = 0, end = 0;
   bool leading = true;
   for (std::size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    const std::size_t width = IsCp932LeadByte(b) && i + 1 < text.size() ? 2 : 1;
-    const bool blank =
-        b == ' ' || (width == 2 && b == kSymbolLead && static_cast<unsigned char>(text[i + 1]) == kWideBlank);
-    if (!blank) {
+    const std::size_t width = CharWidthAt(text, i);
+    if (!IsBlankAt(text, i, width)) {
       if (leading) begin = i;
       leading = false;
       end = i + width;
@@ -116,13 +124,8 @@ std::string FoldFullWidth(std::string_view text) {
       folded += text[i];
       continue;
     }
-    const unsigned char t = static_cast<unsigned char>(text[i + 1]);
-    if (b == kWideLead && t >= kWideZero && t <= kWideNine)
-      folded += char('0' + (t - kWideZero));
-    else if (b == kSymbolLead && t == kWidePoint)
-      folded += '.';
-    else if (b == kSymbolLead && t == kWideMinus)
-      folded += '-';
+    if (const char half = internal::NumericHalfWidth(b, static_cast<unsigned char>(text[i + 1])))
+      folded += half;
     else
       folded.append(text.substr(i, 2));
     ++i;
@@ -267,6 +270,23 @@ std::string VelDoubleToText(const VelEditProperties& p, double value) {
 std::string VelLongToText(long value) { return value == -1 ? std::string() : std::to_string(value); }
 
 namespace internal {
+
+char NumericHalfWidth(unsigned char lead, unsigned char trail) {
+  if (lead == kWideLead && trail >= kWideZero && trail <= kWideNine) return char('0' + (trail - kWideZero));
+  if (lead == kSymbolLead && trail == kWidePoint) return '.';
+  if (lead == kSymbolLead && trail == kWideMinus) return '-';
+  return 0;
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t width = CharWidthAt(text, i);
+    if (!IsBlankAt(text, i, width)) break;
+    i += width;
+  }
+  return text.substr(i);
+}
 
 void SetControlText(Window& window, std::string_view text) {
   const VelEditProperties* p = window.editProperties();

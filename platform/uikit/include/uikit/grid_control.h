@@ -32,6 +32,12 @@ class UIKIT_API GridControl {
 
   // Width of column col in dialog units (0: the row headers, 0 wide when the grid has none).
   int ColumnWidth(long col) const;
+  // Whether the grid shows row headings (column 0 has a width).
+  bool HasRowHeadings() const { return ColumnWidth(0) > 0; }
+  // A data cell of a shown row, counted from 1.
+  bool IsDataCell(long col, long row) const;
+  // A data cell, or the heading of a shown row where the grid shows headings.
+  bool IsRowCell(long col, long row) const;
   // Height of the header row in dialog units: kRowHeight, 0 when hidden.
   int HeaderHeight() const { return m_headerHeight; }
   // The cell under a point of the grid's client area: data cells from 1,
